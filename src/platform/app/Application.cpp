@@ -1,0 +1,153 @@
+#include "platform/app/Application.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "platform/app/InputScript.h"
+#include "platform/app/StateDump.h"
+#include "platform/core/Log.h"
+#include "platform/storage/PrefStore.h"
+
+namespace mw {
+
+namespace {
+// A windowed frame that took longer than this (a debugger stop, a dragged window) counts as
+// this long, so the game never leaps ahead.
+constexpr double kMaxFrameDelta = 1.0 / 3.0;
+
+std::string joinNames(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out.empty() ? "none" : out;
+}
+} // namespace
+
+std::string defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/marshwick";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/marshwick";
+    return ".marshwick";
+}
+
+Application::Application() : renderer_(std::make_unique<NullRenderer>()) {}
+
+Application::~Application() {
+    if (dumpFile_) std::fclose(dumpFile_);
+    deviceLog().closeFile();
+}
+
+int Application::run(int argc, const char* const* argv) {
+    ParsedOptions parsed = parseOptions(argc, argv);
+    if (parsed.exitCode) {
+        (*parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message << std::flush;
+        return *parsed.exitCode;
+    }
+    const Options& options = parsed.options;
+
+    InputScript input;
+    if (!options.inputFile.empty()) {
+        input = loadInputScript(options.inputFile);
+        if (!input.error.empty()) {
+            std::cerr << "marshwick: " << input.error << "\n";
+            return 2;
+        }
+    }
+    const std::string scene = options.scene.empty() ? firstScene_ : options.scene;
+    if (!world_.hasScene(scene)) {
+        std::cerr << "marshwick: unknown scene '" << scene << "' (known scenes: " << joinNames(world_.sceneNames())
+                  << ")\n";
+        return 2;
+    }
+    if (!options.dumpState.empty() && !openDump(options.dumpState)) {
+        std::cerr << "marshwick: cannot write the state dump to '" << options.dumpState << "'\n";
+        return 2;
+    }
+
+    setUpDataDir(options);
+    if (options.seed) world_.random().setSeed(*options.seed);
+    if (!options.contentDir.empty()) logLine("content: this build has no content files yet; using the built-in scenes");
+
+    std::string error;
+    if (!world_.loadSceneNow(scene, &error)) {
+        std::cerr << "marshwick: scene '" << scene << "' could not be loaded: " << error << "\n";
+        return 1;
+    }
+    return runLoop(options, input);
+}
+
+bool Application::setUpDataDir(const Options& options) {
+    const std::string dir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        logLine("data folder '" + dir + "' cannot be made (" + ec.message() + "); nothing will be saved this run");
+        return false;
+    }
+    if (!deviceLog().openFile(dir + "/log.txt")) logLine("cannot write the log file in '" + dir + "'");
+    world_.setPrefs(PrefStore::open(dir + "/save.db"));
+    return true;
+}
+
+bool Application::openDump(const std::string& target) {
+    if (target == "-") {
+        dumpToStdout_ = true;
+        return true;
+    }
+    dumpFile_ = std::fopen(target.c_str(), "w");
+    return dumpFile_ != nullptr;
+}
+
+void Application::dump() {
+    if (!dumpToStdout_ && !dumpFile_) return;
+    const std::string line = stateDumpLine(world_) + "\n";
+    std::FILE* out = dumpToStdout_ ? stdout : dumpFile_;
+    std::fwrite(line.data(), 1, line.size(), out);
+    std::fflush(out);
+}
+
+int Application::runLoop(const Options& options, const InputScript& input) {
+    if (!options.headless)
+        logLine("window: this build has no window or audio yet; running without them in real time");
+
+    std::vector<double> dumpAt = options.dumpAt;
+    std::sort(dumpAt.begin(), dumpAt.end());
+    std::size_t nextDump = 0, nextAction = 0;
+    auto last = std::chrono::steady_clock::now();
+    long long frames = 0;
+
+    while (!world_.quitRequested()) {
+        const Time& t = world_.time();
+        if (options.frames && frames >= *options.frames) break;
+        if (options.seconds && t.timeSinceLaunch + Time::kEpsilon >= *options.seconds) break;
+
+        double delta = 1.0 / std::max(1, t.targetFrameRate);
+        if (!options.headless) {
+            const auto frameEnd = last + std::chrono::duration<double>(delta);
+            std::this_thread::sleep_until(frameEnd);
+            const auto now = std::chrono::steady_clock::now();
+            delta = std::min(kMaxFrameDelta, std::chrono::duration<double>(now - last).count());
+            last = now;
+        }
+
+        // Input is the frame's first phase: every action due by the end of this frame.
+        const double frameEndTime = t.timeSinceLaunch + delta;
+        while (nextAction < input.actions.size() && input.actions[nextAction].at <= frameEndTime + Time::kEpsilon)
+            actions_.dispatch(input.actions[nextAction++]);
+
+        world_.frame(delta);
+        renderer_->render(world_);
+        ++frames;
+
+        while (nextDump < dumpAt.size() && world_.time().timeSinceLaunch + Time::kEpsilon >= dumpAt[nextDump]) {
+            dump();
+            ++nextDump;
+        }
+    }
+    dump();
+    return 0;
+}
+
+} // namespace mw

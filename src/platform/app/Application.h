@@ -1,0 +1,45 @@
+#pragma once
+// The marshwick executable: reads the command line, sets up the data folder, the log, the
+// preference store and the content, then runs the main loop until the game quits or the
+// run's limit is reached.
+#include <memory>
+#include <string>
+
+#include "platform/app/Actions.h"
+#include "platform/app/Options.h"
+#include "platform/core/World.h"
+#include "platform/render/Renderer.h"
+
+namespace mw {
+
+class Application {
+public:
+    Application();
+    ~Application();
+
+    World& world() { return world_; }
+    Actions& actions() { return actions_; }
+    // The scene a run starts in unless --scene says otherwise.
+    void setFirstScene(std::string name) { firstScene_ = std::move(name); }
+
+    int run(int argc, const char* const* argv);
+
+private:
+    int runLoop(const Options& options, const InputScript& input);
+    bool setUpDataDir(const Options& options);
+    bool openDump(const std::string& target);
+    void dump();
+
+    World world_;
+    Actions actions_;
+    std::unique_ptr<Renderer> renderer_;
+    std::string firstScene_;
+    std::FILE* dumpFile_ = nullptr;
+    bool dumpToStdout_ = false;
+};
+
+// Where save.db and log.txt live: --data-dir, else $XDG_DATA_HOME/marshwick, else
+// ~/.local/share/marshwick.
+std::string defaultDataDir();
+
+} // namespace mw

@@ -1,0 +1,31 @@
+#pragma once
+// The command line of the marshwick executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mw {
+
+struct Options {
+    bool headless = false;
+    std::string contentDir;              // "" = the shipped content folder
+    std::string scene;                   // "" = the game's first scene
+    std::optional<double> seconds;
+    std::optional<long long> frames;
+    std::optional<unsigned long long> seed;
+    std::string dataDir;                 // "" = $XDG_DATA_HOME/marshwick
+    std::string inputFile;
+    std::string dumpState;               // "-" = stdout
+    std::vector<double> dumpAt;
+};
+
+struct ParsedOptions {
+    Options options;
+    // Set when the run should end now: 0 after --help/--version, 2 for bad arguments.
+    std::optional<int> exitCode;
+    std::string message; // what to print (to stdout for 0, stderr for 2)
+};
+
+ParsedOptions parseOptions(int argc, const char* const* argv);
+
+} // namespace mw

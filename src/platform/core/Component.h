@@ -1,0 +1,78 @@
+#pragma once
+// Components live on scene objects. Engine components (bodies, colliders, renderers) and the
+// game's behaviours share this base; the engine calls the lifecycle hooks, and behaviours add
+// the frame hooks. Every hook is optional.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Handles.h"
+
+namespace mw {
+
+struct TypeInfo;
+class Collider;
+struct Collision;
+class Sequence;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    SceneObject& object() const { return *object_; }
+    World& world() const;
+    ObjectRef ref() const;
+    std::uint64_t serial() const { return serial_; }
+    const TypeInfo& type() const { return *type_; }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // Enabled, on an object that is active with all its parents.
+    bool isActiveAndEnabled() const;
+
+    // When the component comes to life; on an object that starts inactive, at its first activation.
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+private:
+    friend class World;
+    friend class SceneObject;
+    SceneObject* object_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    std::uint64_t serial_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableNotified_ = false; // onEnable ran and onDisable has not yet
+    bool removing_ = false;
+};
+
+// The game's scripts. World ticks them in creation order.
+class Behaviour : public Component {
+public:
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void fixedUpdate() {}
+    virtual void onTriggerEnter(Collider&) {}
+    virtual void onCollisionEnter(const Collision&) {}
+
+    bool started() const { return started_; }
+
+    // Runs the operation registered under `name` (see Fields::op) after `delay` game seconds.
+    // An unknown name is logged and nothing is scheduled.
+    void schedule(std::string_view name, double delay);
+    // Runs a timed sequence at once up to its first wait; it belongs to this behaviour.
+    void startSequence(Sequence sequence);
+
+private:
+    friend class World;
+    bool started_ = false;
+    bool ticking_ = false; // in the world's tick list
+};
+
+} // namespace mw

@@ -1,0 +1,10 @@
+#include "platform/core/GameState.h"
+
+namespace mw {
+
+GameState& GameState::instance() {
+    static GameState state;
+    return state;
+}
+
+} // namespace mw

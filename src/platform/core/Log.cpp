@@ -1,0 +1,35 @@
+#include "platform/core/Log.h"
+
+namespace mw {
+
+DeviceLog& deviceLog() {
+    static DeviceLog log;
+    return log;
+}
+
+void DeviceLog::line(std::string_view text) {
+    lines_.emplace_back(text);
+    if (echo_) {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fputc('\n', stderr);
+    }
+    if (file_) {
+        std::fwrite(text.data(), 1, text.size(), file_);
+        std::fputc('\n', file_);
+        // A crash must not eat the last lines: they are what a player sends us.
+        std::fflush(file_);
+    }
+}
+
+bool DeviceLog::openFile(const std::string& path) {
+    closeFile();
+    file_ = std::fopen(path.c_str(), "w");
+    return file_ != nullptr;
+}
+
+void DeviceLog::closeFile() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+}
+
+} // namespace mw

@@ -1,0 +1,143 @@
+#pragma once
+// A scene object: name, tag, active flag, place in the hierarchy, a local pose and its
+// components. Objects are owned by the World's slot table; game code holds ObjectRefs.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Handles.h"
+#include "platform/core/Math.h"
+#include "platform/core/TypeInfo.h"
+
+namespace mw {
+
+class SceneObject {
+public:
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    World& world() const { return *world_; }
+    ObjectId id() const { return id_; }
+    ObjectRef ref() { return ObjectRef(world_, id_); }
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
+    bool isStatic() const { return static_; }
+    void setStatic(bool on) { static_ = on; }
+
+    // Active flags: the object's own, and whether it and every parent are active.
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool on);
+
+    // Hierarchy. Re-parenting keeps the world pose; a null parent makes the object a root.
+    SceneObject* parent() const;
+    const std::vector<ObjectId>& childIds() const { return children_; }
+    std::vector<SceneObject*> children() const;
+    SceneObject* child(std::string_view name) const;
+    // A descendant by a "/"-separated path of names ("Body/LegL").
+    SceneObject* find(std::string_view path) const;
+    void setParent(SceneObject* parent, bool keepWorldPose = true);
+    bool isDescendantOf(const SceneObject& other) const;
+
+    // Local pose, against the parent.
+    const Vec3& localPosition() const { return localPosition_; }
+    const Quat& localRotation() const { return localRotation_; }
+    const Vec3& localScale() const { return localScale_; }
+    Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
+    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalEulerAngles(const Vec3& e) { setLocalRotation(quatFromEuler(e)); }
+    void setLocalScale(const Vec3& s) { localScale_ = s; }
+
+    // World pose.
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 eulerAngles() const { return eulerFromQuat(rotation()); }
+    Vec3 lossyScale() const;
+    glm::mat4 localToWorld() const;
+    void setPosition(const Vec3& p);
+    void setRotation(const Quat& q);
+    void setEulerAngles(const Vec3& e) { setRotation(quatFromEuler(e)); }
+    // Own axes in world space: forward is +z, right +x, up +y of the object.
+    Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
+    Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+    Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
+
+    // Components.
+    template <class C, class... Args> C& addComponent(Args&&... args) {
+        auto component = std::make_unique<C>(std::forward<Args>(args)...);
+        C& c = *component;
+        attach(std::move(component), typeInfoOf<C>());
+        return c;
+    }
+    Component& addComponent(const TypeInfo& type); // by registered type, as the loader does
+    template <class C> C* getComponent() const {
+        for (const auto& c : components_)
+            if (!c->removing_)
+                if (auto* typed = dynamic_cast<C*>(c.get())) return typed;
+        return nullptr;
+    }
+    template <class C> std::vector<C*> getComponents() const {
+        std::vector<C*> out;
+        for (const auto& c : components_)
+            if (!c->removing_)
+                if (auto* typed = dynamic_cast<C*>(c.get())) out.push_back(typed);
+        return out;
+    }
+    // This object's and every descendant's components of a class, depth first.
+    template <class C> std::vector<C*> getComponentsInChildren() const {
+        std::vector<C*> out;
+        collectInChildren(out);
+        return out;
+    }
+    Component* componentBySerial(std::uint64_t serial) const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Removed at the end of the frame, like a destroyed object.
+    void removeComponent(Component& component);
+
+    // Removal of the object: at the end of this frame, or after a delay in game time.
+    void destroy();
+    void destroy(double delay);
+    bool destroying() const { return destroying_; }
+    // The object (a root) outlives scene loads.
+    void keepAcrossLoads();
+    bool keptAcrossLoads() const { return keepAcrossLoads_; }
+
+private:
+    friend class World;
+    SceneObject(World& world, ObjectId id, std::string name) : world_(&world), id_(id), name_(std::move(name)) {}
+    void attach(std::unique_ptr<Component> component, const TypeInfo& type);
+    template <class C> void collectInChildren(std::vector<C*>& out) const {
+        for (auto* c : getComponents<C>()) out.push_back(c);
+        for (SceneObject* child : children()) child->collectInChildren(out);
+    }
+
+    World* world_;
+    ObjectId id_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool static_ = false;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false; // becomes true when the object comes to life active
+    bool live_ = false;              // built and brought to life; hooks run from then on
+    bool destroying_ = false;
+    bool keepAcrossLoads_ = false;
+    std::uint64_t creationSerial_ = 0;
+
+    ObjectId parent_;
+    std::vector<ObjectId> children_;
+    Vec3 localPosition_{0, 0, 0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1, 1, 1};
+
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+} // namespace mw

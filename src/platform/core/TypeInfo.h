@@ -1,0 +1,181 @@
+#pragma once
+// What the engine knows of a component class: its name in scene files, how to make one,
+// its bindable fields and its operations that scheduled calls find by name. Each behaviour
+// declares these once, beside its class, in a static `bind(Fields<T>&)`.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/core/FieldValue.h"
+
+namespace mw {
+
+class Component;
+class Sequence;
+
+struct FieldInfo {
+    std::string name;
+    FieldType type;
+    // Returns "" on success, else what was wrong with the value.
+    std::function<std::string(Component&, const FieldValue&)> set;
+    std::function<FieldValue(const Component&)> get;
+};
+
+struct TypeInfo {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> create; // empty for types only code can make
+    std::vector<FieldInfo> fields;                       // in declaration order
+    std::map<std::string, std::function<void(Component&)>, std::less<>> operations;
+    // Tests whether a component is of this type (or derives from it).
+    std::function<bool(const Component&)> isInstance;
+
+    const FieldInfo* field(std::string_view fieldName) const;
+};
+
+namespace detail {
+template <class V> struct FieldTraits;
+template <> struct FieldTraits<int> { static FieldType type() { return {FieldKind::Int}; } };
+template <> struct FieldTraits<float> { static FieldType type() { return {FieldKind::Float}; } };
+template <> struct FieldTraits<double> { static FieldType type() { return {FieldKind::Float}; } };
+template <> struct FieldTraits<bool> { static FieldType type() { return {FieldKind::Bool}; } };
+template <> struct FieldTraits<std::string> { static FieldType type() { return {FieldKind::String}; } };
+template <> struct FieldTraits<Color> { static FieldType type() { return {FieldKind::Color}; } };
+template <> struct FieldTraits<Vec3> { static FieldType type() { return {FieldKind::Vec3}; } };
+template <> struct FieldTraits<ObjectRef> { static FieldType type() { return {FieldKind::Object}; } };
+template <> struct FieldTraits<TemplateRef> { static FieldType type() { return {FieldKind::Template}; } };
+template <class C> struct FieldTraits<ComponentRef<C>> {
+    static FieldType type();
+};
+template <class E> struct FieldTraits<std::vector<E>> {
+    static FieldType type() {
+        FieldType t{FieldKind::List};
+        t.element = std::make_shared<FieldType>(FieldTraits<E>::type());
+        return t;
+    }
+};
+
+// Converts one loaded value into a field's C++ type; returns "" or the reason it can't.
+std::string assignValue(int& out, const FieldValue& v);
+std::string assignValue(float& out, const FieldValue& v);
+std::string assignValue(double& out, const FieldValue& v);
+std::string assignValue(bool& out, const FieldValue& v);
+std::string assignValue(std::string& out, const FieldValue& v);
+std::string assignValue(Color& out, const FieldValue& v);
+std::string assignValue(Vec3& out, const FieldValue& v);
+std::string assignValue(ObjectRef& out, const FieldValue& v);
+std::string assignValue(TemplateRef& out, const FieldValue& v);
+std::string assignComponent(ComponentHandle& out, const FieldValue& v, const TypeInfo& wanted);
+
+template <class C> TypeInfo& typeInfoOf();
+
+template <class C> std::string assignValue(ComponentRef<C>& out, const FieldValue& v) {
+    ComponentHandle h;
+    std::string err = assignComponent(h, v, typeInfoOf<C>());
+    if (err.empty()) out = ComponentRef<C>(h);
+    return err;
+}
+
+template <class E> std::string assignValue(std::vector<E>& out, const FieldValue& v) {
+    if (!v.is<FieldList>()) return "expected a list";
+    std::vector<E> result;
+    const auto& list = v.as<FieldList>();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        E element{};
+        std::string err = assignValue(element, list[i]);
+        if (!err.empty()) return "element " + std::to_string(i) + ": " + err;
+        result.push_back(std::move(element));
+    }
+    out = std::move(result);
+    return {};
+}
+
+inline FieldValue toValue(int v) { return static_cast<double>(v); }
+inline FieldValue toValue(float v) { return static_cast<double>(v); }
+inline FieldValue toValue(double v) { return v; }
+inline FieldValue toValue(bool v) { return v; }
+inline FieldValue toValue(const std::string& v) { return v; }
+inline FieldValue toValue(const Color& v) { return v; }
+inline FieldValue toValue(const Vec3& v) { return v; }
+inline FieldValue toValue(const ObjectRef& v) { return v; }
+inline FieldValue toValue(const TemplateRef& v) { return v; }
+template <class C> FieldValue toValue(const ComponentRef<C>& v) { return v.handle(); }
+template <class E> FieldValue toValue(const std::vector<E>& v) {
+    FieldList list;
+    for (const auto& e : v) list.push_back(toValue(e));
+    return list;
+}
+} // namespace detail
+
+// The builder a behaviour's `bind` fills in.
+template <class T> class Fields {
+public:
+    explicit Fields(TypeInfo& info) : info_(info) {}
+
+    template <class V> Fields& field(std::string name, V T::*member) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.type = detail::FieldTraits<V>::type();
+        f.set = [member](Component& c, const FieldValue& v) {
+            return detail::assignValue(static_cast<T&>(c).*member, v);
+        };
+        f.get = [member](const Component& c) { return detail::toValue(static_cast<const T&>(c).*member); };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // An operation that scheduled calls (and button listeners in scene files) reach by name.
+    Fields& op(const std::string& name, void (T::*fn)()) {
+        info_.operations[name] = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
+        return *this;
+    }
+    // A timed sequence started by name.
+    Fields& op(const std::string& name, Sequence (T::*fn)());
+
+private:
+    TypeInfo& info_;
+};
+
+template <class C> TypeInfo& typeInfoOf() {
+    static TypeInfo info = [] {
+        TypeInfo t;
+        t.name = typeid(C).name();
+        if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
+            t.create = [] { return std::unique_ptr<Component>(new C()); };
+        t.isInstance = [](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; };
+        if constexpr (requires(Fields<C>& f) { C::bind(f); }) {
+            Fields<C> f(t);
+            C::bind(f);
+        }
+        return t;
+    }();
+    return info;
+}
+
+template <class C> FieldType detail::FieldTraits<ComponentRef<C>>::type() {
+    FieldType t{FieldKind::Component};
+    t.component = &typeInfoOf<C>();
+    return t;
+}
+
+// Names scene files use for component classes.
+class ComponentRegistry {
+public:
+    static ComponentRegistry& instance();
+
+    template <class C> void add(const std::string& name) {
+        TypeInfo& info = typeInfoOf<C>();
+        info.name = name;
+        types_[name] = &info;
+    }
+    const TypeInfo* find(std::string_view name) const;
+    std::vector<std::string> names() const;
+
+private:
+    std::map<std::string, TypeInfo*, std::less<>> types_;
+};
+
+} // namespace mw

@@ -1,0 +1,258 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
+
+#include "platform/core/Log.h"
+#include "platform/storage/PrefStore.h"
+
+namespace mw {
+
+World::World() : sequences_(*this), codeContent_(std::make_unique<CodeContent>()) {
+    sources_.push_back(codeContent_.get());
+}
+
+World::~World() {
+    // Everything goes, kept objects too; then the engine parts that their components used.
+    for (SceneObject* object : allObjects())
+        if (!object->parent()) markDestroy(*object);
+    destroyPending();
+    sequences_.clear();
+    scheduler_.clear();
+    for (auto it = subsystemOrder_.rbegin(); it != subsystemOrder_.rend(); ++it)
+        for (auto& [type, owned] : subsystems_)
+            if (owned.get() == *it) owned.reset();
+}
+
+// --- the frame ---
+
+void World::frame(double unscaledDelta) {
+    time_.unscaledDeltaTime = unscaledDelta;
+    time_.deltaTime = unscaledDelta * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.timeSinceLaunch += unscaledDelta;
+    ++time_.frameCount;
+
+    physicsPhase();
+    startPhase();
+    tickPhase(&Behaviour::update);
+    scheduler_.runDue(time_);
+    for (Subsystem* s : subsystemOrder_) s->advance(time_.deltaTime);
+    tickPhase(&Behaviour::lateUpdate);
+    destroyPending();
+
+    if (!pendingScene_.empty()) {
+        std::string name = std::exchange(pendingScene_, {});
+        std::string error;
+        if (!loadSceneNow(name, &error)) logLine("scene '" + name + "' not loaded: " + error);
+    }
+}
+
+void World::physicsPhase() {
+    time_.fixedDeltaTime = settings_.fixedDeltaTime;
+    accumulator_ += time_.deltaTime;
+    while (accumulator_ + Time::kEpsilon >= time_.fixedDeltaTime) {
+        accumulator_ -= time_.fixedDeltaTime;
+        const std::size_t count = behaviours_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Behaviour* b = behaviours_[i];
+            if (b->started_ && !b->removing_ && b->isActiveAndEnabled()) b->fixedUpdate();
+        }
+        for (Subsystem* s : subsystemOrder_) s->fixedStep(time_.fixedDeltaTime);
+    }
+    if (accumulator_ < 0) accumulator_ = 0;
+}
+
+void World::startPhase() {
+    // A start may create objects whose behaviours also start this frame, so walk by index.
+    std::vector<Behaviour*> waiting;
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        Behaviour* b = unstarted_[i];
+        if (b->removing_) continue;
+        if (!b->isActiveAndEnabled()) {
+            waiting.push_back(b);
+            continue;
+        }
+        b->started_ = true;
+        b->start();
+    }
+    unstarted_ = std::move(waiting);
+}
+
+void World::tickPhase(void (Behaviour::*hook)()) {
+    // Behaviours created during the phase wait for their start, next frame.
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ && !b->removing_ && b->isActiveAndEnabled()) (b->*hook)();
+    }
+}
+
+void World::after(double delay, std::function<void()> fn, ObjectRef owner) {
+    scheduler_.at(time_.time + std::max(0.0, delay), owner, 0, std::move(fn));
+}
+
+// --- lifecycle ---
+
+void World::attach(SceneObject& object, Component& component) {
+    component.object_ = &object;
+    component.serial_ = nextSerial_++;
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+        behaviours_.push_back(b);
+        unstarted_.push_back(b);
+    }
+    if (object.live_ && object.activeInHierarchy_) wake(component);
+}
+
+void World::wake(Component& c) {
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.awake();
+    }
+    if (c.enabled_ && !c.enableNotified_ && !c.removing_ && c.object_->activeInHierarchy_) {
+        c.enableNotified_ = true;
+        c.onEnable();
+    }
+}
+
+void World::bringToLife(SceneObject& object) {
+    if (object.live_ || object.destroying_) return;
+    object.live_ = true;
+    SceneObject* parent = object.parent();
+    object.activeInHierarchy_ = object.activeSelf_ && (!parent || parent->activeInHierarchy_);
+    if (object.activeInHierarchy_)
+        for (std::size_t i = 0; i < object.components_.size(); ++i) wake(*object.components_[i]);
+    for (SceneObject* child : object.children()) bringToLife(*child);
+}
+
+void World::endBuild() {
+    if (--buildDepth_ > 0) return;
+    std::vector<ObjectId> built = std::exchange(building_, {});
+    for (ObjectId id : built) {
+        SceneObject* object = get(id);
+        // Children come to life with their root.
+        if (object && !object->live_ && !(object->parent() && !object->parent()->live_)) bringToLife(*object);
+    }
+}
+
+void World::refreshActivation(SceneObject& object) {
+    SceneObject* parent = object.parent();
+    const bool active = object.activeSelf_ && (!parent || parent->activeInHierarchy_);
+    if (active == object.activeInHierarchy_) return;
+    object.activeInHierarchy_ = active;
+    if (active) {
+        for (std::size_t i = 0; i < object.components_.size(); ++i) wake(*object.components_[i]);
+    } else {
+        for (auto& c : object.components_)
+            if (c->enableNotified_) {
+                c->enableNotified_ = false;
+                c->onDisable();
+            }
+    }
+    for (SceneObject* child : object.children()) refreshActivation(*child);
+}
+
+void World::componentEnabledChanged(Component& c) {
+    if (!c.object_->live_ || !c.object_->activeInHierarchy_) return;
+    if (c.enabled_) {
+        wake(c);
+    } else if (c.enableNotified_) {
+        c.enableNotified_ = false;
+        c.onDisable();
+    }
+}
+
+void World::markDestroy(SceneObject& object) {
+    if (object.destroying_) return;
+    object.destroying_ = true;
+    pendingDestroy_.push_back(object.id());
+}
+
+void World::markRemove(Component& component) {
+    if (component.removing_) return;
+    component.removing_ = true;
+    pendingRemove_.push_back(ComponentHandle(&component));
+}
+
+void World::destroyPending() {
+    // onDestroy hooks may remove more; keep going until nothing is left.
+    while (!pendingDestroy_.empty() || !pendingRemove_.empty()) {
+        std::vector<Component*> dead;
+        std::vector<ObjectId> freed;
+        for (const ComponentHandle& h : std::exchange(pendingRemove_, {})) {
+            Component* c = h.get();
+            if (!c || c->object().destroying_) continue; // goes with its object
+            if (c->enableNotified_) {
+                c->enableNotified_ = false;
+                c->onDisable();
+            }
+            if (c->awoken_) c->onDestroy();
+            dead.push_back(c);
+        }
+        for (ObjectId id : std::exchange(pendingDestroy_, {}))
+            if (SceneObject* object = get(id)) destroyTree(*object, dead, freed);
+        forgetComponents(dead);
+        for (ObjectId id : freed) freeSlot(id);
+        if (!freed.empty()) std::erase_if(creationOrder_, [this](ObjectId id) { return !get(id); });
+    }
+}
+
+void World::destroyNow(SceneObject& root) {
+    markDestroy(root);
+    destroyPending();
+}
+
+void World::destroyTree(SceneObject& object, std::vector<Component*>& dead, std::vector<ObjectId>& freed) {
+    object.destroying_ = true;
+    for (SceneObject* child : object.children()) destroyTree(*child, dead, freed);
+    for (auto& c : object.components_) {
+        c->removing_ = true;
+        if (c->enableNotified_) {
+            c->enableNotified_ = false;
+            c->onDisable();
+        }
+        if (c->awoken_) c->onDestroy();
+        dead.push_back(c.get());
+    }
+    for (Subsystem* s : subsystemOrder_) s->objectDestroyed(object);
+    sequences_.killOwnedBy(object.id());
+    freed.push_back(object.id());
+}
+
+void World::forgetComponents(const std::vector<Component*>& dead) {
+    if (dead.empty()) return;
+    const std::unordered_set<const Component*> gone(dead.begin(), dead.end());
+    auto isGone = [&](Behaviour* b) { return gone.count(b) != 0; };
+    std::erase_if(behaviours_, isGone);
+    std::erase_if(unstarted_, isGone);
+    // Components removed on their own (their object stays) are freed here.
+    for (Component* c : dead) {
+        SceneObject& owner = c->object();
+        if (owner.destroying_) continue;
+        std::erase_if(owner.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+}
+
+void World::freeSlot(ObjectId id) {
+    SceneObject* object = get(id);
+    if (!object) return;
+    if (SceneObject* parent = object->parent(); parent && !parent->destroying_)
+        std::erase(parent->children_, id);
+    Slot& slot = slots_[id.index];
+    slot.object.reset();
+    if (++slot.generation == 0) slot.generation = 1;
+    freeSlots_.push_back(id.index);
+    --liveCount_;
+}
+
+// --- preference store ---
+
+PrefStore& World::prefs() {
+    if (!prefs_) prefs_ = PrefStore::open(":memory:");
+    return *prefs_;
+}
+
+void World::setPrefs(std::unique_ptr<PrefStore> store) { prefs_ = std::move(store); }
+
+} // namespace mw

@@ -1,0 +1,186 @@
+#pragma once
+// The runtime: owns every scene object, runs the frame in its fixed order, loads scenes and
+// instantiates templates. One per process in the game; tests make their own.
+//
+// The frame (after the platform's events, before rendering):
+//   physics steps (behaviours' physics ticks, then subsystems' fixed step) -> starts ->
+//   frame ticks -> due scheduled calls and sequences -> tweens -> late ticks ->
+//   removals -> a pending scene change.
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/ContentSource.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneSettings.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/Sequence.h"
+#include "platform/core/Subsystem.h"
+#include "platform/core/Time.h"
+
+namespace mw {
+
+class PrefStore;
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // --- the frame ---
+    void frame(double unscaledDelta);
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Random& random() { return random_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Sequences& sequences() { return sequences_; }
+
+    // Runs `fn` after `delay` game seconds; tied to `owner` when given (it dies with it).
+    void after(double delay, std::function<void()> fn, ObjectRef owner = {});
+
+    // --- objects ---
+    // A new object, live at once unless created while a scene or template is being built.
+    SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+    SceneObject* get(ObjectId id) const;
+
+    // Active objects only, first in creation order.
+    SceneObject* findWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+    // By name, or by a "/"-path from a root object ("HUD/TopBar/Score").
+    SceneObject* find(std::string_view nameOrPath) const;
+    // Every live object (active or not), in creation order.
+    std::vector<SceneObject*> allObjects() const;
+    std::size_t objectCount() const { return liveCount_; }
+
+    // Spawn templates, at the template's own pose or at a world position and rotation.
+    SceneObject* instantiate(const TemplateRef& templ, SceneObject* parent = nullptr);
+    SceneObject* instantiate(const TemplateRef& templ, const Vec3& position, const Quat& rotation,
+                             SceneObject* parent = nullptr);
+
+    // --- scenes and content ---
+    CodeContent& codeContent() { return *codeContent_; }
+    // Sources are asked in order; the last added is asked first (files before code).
+    void addContentSource(ContentSource& source);
+    std::vector<std::string> sceneNames() const;
+    bool hasScene(const std::string& name) const;
+    // Loads at the end of this frame. An unknown or broken scene is logged and refused.
+    bool loadScene(const std::string& name);
+    // Tears down the current scene and enters `name` now (the application's first scene).
+    bool loadSceneNow(const std::string& name, std::string* error = nullptr);
+    const std::string& sceneName() const { return sceneName_; }
+    SceneSettings& settings() { return settings_; }
+    const SceneSettings& settings() const { return settings_; }
+
+    // --- engine parts ---
+    template <class S> S& subsystem() {
+        auto it = subsystems_.find(typeid(S));
+        if (it == subsystems_.end()) {
+            auto made = std::make_unique<S>(*this);
+            S& s = *made;
+            subsystemOrder_.push_back(made.get());
+            subsystems_.emplace(typeid(S), std::move(made));
+            return s;
+        }
+        return static_cast<S&>(*it->second);
+    }
+    template <class S> S* findSubsystem() const {
+        auto it = subsystems_.find(typeid(S));
+        return it == subsystems_.end() ? nullptr : static_cast<S*>(it->second.get());
+    }
+
+    // The preference store; an in-memory one unless the application set a file.
+    PrefStore& prefs();
+    void setPrefs(std::unique_ptr<PrefStore> store);
+
+    // Screen size in pixels (the renderer sets it; headless runs use 1280x720).
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    void setScreenSize(int w, int h) { screenWidth_ = w, screenHeight_ = h; }
+
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Objects created inside a build scope come to life together when the outermost scope
+    // ends, so every field is set before any awake runs.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& w) : world_(w) { ++world_.buildDepth_; }
+        ~BuildScope() { world_.endBuild(); }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& world_;
+    };
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    struct Slot {
+        std::uint32_t generation = 1;
+        std::unique_ptr<SceneObject> object;
+    };
+
+    // lifecycle
+    void attach(SceneObject& object, Component& component);
+    void bringToLife(SceneObject& object);
+    void refreshActivation(SceneObject& object);
+    void componentEnabledChanged(Component& component);
+    void wake(Component& component);
+    void endBuild();
+    void markDestroy(SceneObject& object);
+    void markRemove(Component& component);
+    void destroyPending();
+    void destroyNow(SceneObject& root);
+    void destroyTree(SceneObject& object, std::vector<Component*>& dead, std::vector<ObjectId>& freed);
+    void forgetComponents(const std::vector<Component*>& dead);
+    void freeSlot(ObjectId id);
+
+    // frame phases
+    void physicsPhase();
+    void startPhase();
+    void tickPhase(void (Behaviour::*hook)());
+
+    // scenes
+    std::optional<SceneBuilder> findScene(const std::string& name, std::string& error) const;
+    void enterScene(const std::string& name, const SceneBuilder& builder);
+
+    Time time_;
+    Random random_;
+    Scheduler scheduler_;
+    Sequences sequences_;
+    double accumulator_ = 0;
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<ObjectId> creationOrder_; // compacted after removals
+    std::size_t liveCount_ = 0;
+    std::uint64_t nextSerial_ = 1;
+
+    std::vector<Behaviour*> behaviours_; // creation order; pointers stay valid until removal
+    std::vector<Behaviour*> unstarted_;
+    std::vector<ObjectId> pendingDestroy_;
+    std::vector<ComponentHandle> pendingRemove_;
+    int buildDepth_ = 0;
+    std::vector<ObjectId> building_;
+
+    std::unique_ptr<CodeContent> codeContent_;
+    std::vector<ContentSource*> sources_;
+    std::string sceneName_;
+    std::string pendingScene_;
+    SceneSettings settings_;
+
+    std::unordered_map<std::type_index, std::unique_ptr<Subsystem>> subsystems_;
+    std::vector<Subsystem*> subsystemOrder_;
+    std::unique_ptr<PrefStore> prefs_;
+    int screenWidth_ = 1280, screenHeight_ = 720;
+    bool quitRequested_ = false;
+};
+
+} // namespace mw

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/storage/Database.h"
+#include "platform/storage/PrefStore.h"
+#include "TempDir.h"
+
+namespace mw {
+namespace {
+
+using test::readBytes;
+using test::TempDir;
+using test::writeBytes;
+
+const char* const kSuffixes[] = {"", "-wal", "-shm", "-journal"};
+
+std::string randomBytes(std::size_t count, unsigned seed) {
+    std::mt19937 engine(seed);
+    std::string bytes(count, '\0');
+    for (auto& b : bytes) b = static_cast<char>(engine());
+    return bytes;
+}
+
+void randomFile(const std::string& path) { writeBytes(path, randomBytes(8192, 1)); }
+
+void shortText(const std::string& path) { writeBytes(path, "not a database"); }
+
+void randomFileWithCompanions(const std::string& path) {
+    writeBytes(path, randomBytes(8192, 2));
+    writeBytes(path + "-wal", randomBytes(4128, 3));
+    writeBytes(path + "-shm", randomBytes(32768, 4));
+}
+
+void foreignDatabase(const std::string& path) {
+    std::string error;
+    auto db = Database::open(path, error);
+    if (!db || !db->exec("CREATE TABLE scores (name TEXT, points INTEGER);"
+                         "INSERT INTO scores VALUES ('ann', 10);"))
+        throw std::runtime_error("cannot make the foreign database: " + error);
+}
+
+// Our own save with its second page (the root of the prefs table) overwritten.
+void ourFileWithDamagedPage(const std::string& path) {
+    {
+        auto store = PrefStore::open(path);
+        for (int i = 0; i < 500; ++i) store->setInt("key number " + std::to_string(i), i);
+    }
+    std::string bytes = readBytes(path);
+    constexpr std::size_t kPage = 4096;
+    if (bytes.size() < 3 * kPage) throw std::runtime_error("save file smaller than expected");
+    std::fill(bytes.begin() + kPage, bytes.begin() + 2 * kPage, '\xA5');
+    writeBytes(path, bytes);
+}
+
+// Files in `dir` that a move aside made out of save.db itself (not its companions).
+std::vector<std::string> movedAside(const TempDir& dir) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename().string();
+        const bool companion = name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal");
+        if (name.starts_with("save.db.") && !companion) found.push_back(entry.path().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+struct BadFile {
+    const char* name;
+    void (*make)(const std::string& path);
+};
+
+class PrefStoreRecovery : public testing::TestWithParam<BadFile> {};
+
+TEST_P(PrefStoreRecovery, BadFileIsMovedAsideWhole_AndANewStoreTakesItsPlace) {
+    TempDir dir;
+    const std::string path = dir.file("save.db");
+    GetParam().make(path);
+    std::map<std::string, std::string> original;
+    for (const char* suffix : kSuffixes)
+        if (std::filesystem::exists(path + suffix)) original[suffix] = readBytes(path + suffix);
+    {
+        LogCapture cap;
+        auto store = PrefStore::open(path);
+
+        const auto moved = movedAside(dir);
+        ASSERT_EQ(moved.size(), 1u);
+        for (const auto& [suffix, bytes] : original)
+            EXPECT_EQ(readBytes(moved[0] + suffix), bytes) << "the bytes of save.db" << suffix;
+
+        const auto lines = cap.lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(path + " "), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(moved[0]), std::string::npos) << lines[0];
+
+        EXPECT_FALSE(store->inMemoryFallback());
+        EXPECT_TRUE(store->entries().empty());
+        store->setInt("after", 1);
+    }
+    LogCapture cap;
+    auto store = PrefStore::open(path);
+    EXPECT_TRUE(cap.lines().empty());
+    EXPECT_EQ(store->getInt("after"), 1);
+    EXPECT_EQ(movedAside(dir).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PrefStoreRecovery,
+                         testing::Values(BadFile{"RandomBytes", randomFile},
+                                         BadFile{"ShortText", shortText},
+                                         BadFile{"RandomBytesWithCompanions", randomFileWithCompanions},
+                                         BadFile{"ForeignDatabase", foreignDatabase},
+                                         BadFile{"OurFileWithDamagedPage", ourFileWithDamagedPage}),
+                         [](const testing::TestParamInfo<BadFile>& info) { return info.param.name; });
+
+TEST(PrefStoreRecoveryRepeat, ASecondBadFileNeverReplacesTheFirst) {
+    TempDir dir;
+    const std::string path = dir.file("save.db");
+    const std::string first = randomBytes(8192, 10);
+    const std::string second = randomBytes(8192, 11);
+    LogCapture cap;
+    writeBytes(path, first);
+    PrefStore::open(path);
+    writeBytes(path, second);
+    PrefStore::open(path);
+
+    std::vector<std::string> kept;
+    for (const auto& moved : movedAside(dir)) kept.push_back(readBytes(moved));
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::string> expected{first, second};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_TRUE(kept == expected) << "kept " << kept.size() << " of the 2 bad files intact";
+    EXPECT_EQ(cap.lines().size(), 2u);
+}
+
+} // namespace
+} // namespace mw

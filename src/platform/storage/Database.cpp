@@ -47,6 +47,10 @@ Statement Database::prepare(std::string_view sql) {
     return Statement(*this, stmt);
 }
 
+void Database::setCheckpointOnClose(bool on) {
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, on ? 0 : 1, nullptr);
+}
+
 bool Database::lastErrorIsDamage() const {
     const int primary = lastCode_ & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;

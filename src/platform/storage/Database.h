@@ -69,6 +69,11 @@ public:
     // An invalid Statement on failure, with the reason in error().
     Statement prepare(std::string_view sql);
 
+    // SQLite folds the WAL into the file and deletes it when the last connection closes.
+    // Switched off while a file is only being looked at, so a file that proves not to be
+    // ours keeps its WAL as it was.
+    void setCheckpointOnClose(bool on);
+
     const std::string& path() const { return path_; }
     const std::string& error() const { return error_; }
     // True when the last failure says the file's bytes are not a sound database, as

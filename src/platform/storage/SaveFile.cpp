@@ -39,7 +39,10 @@ bool readInt(Database& db, std::string_view sql, std::int64_t& out) {
     return true;
 }
 
+// Looks at the file without changing it; the caller turns checkpoints back on once the
+// file is known to be ours.
 Verdict inspect(Database& db) {
+    db.setCheckpointOnClose(false);
     {
         // The file is small, so checking every page on open is cheap and catches damage
         // before any table's code trips over it.
@@ -120,6 +123,7 @@ SaveFile openSaveFile(const std::string& path) {
         verdict = inspect(*db);
     }
     if (verdict.kind != Kind::Fresh && verdict.kind != Kind::Ours) return fallBackToMemory(path, verdict.reason);
+    db->setCheckpointOnClose(true);
 
     if (verdict.kind == Kind::Fresh &&
         !db->exec("BEGIN; PRAGMA application_id = " + std::to_string(kApplicationId) +

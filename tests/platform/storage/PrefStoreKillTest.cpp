@@ -79,7 +79,9 @@ TEST(PrefStoreKill, EveryWriteTheKilledProcessMadeIsInTheFile) {
     for (int i = 1; i <= n; ++i)
         if (store->getInt("k" + std::to_string(i)) != i) ++missing;
     EXPECT_EQ(missing, 0) << "of " << n << " counter keys";
-    EXPECT_EQ(static_cast<int>(store->entries().size()), n + 1);
+    // n and k1..kn, plus k<n+1> if the kill fell between its two writes.
+    const auto stored = static_cast<int>(store->entries().size());
+    EXPECT_TRUE(stored == n + 1 || stored == n + 2) << stored << " keys for n = " << n;
 }
 
 } // namespace

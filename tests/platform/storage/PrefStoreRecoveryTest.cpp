@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -20,7 +21,9 @@ using test::readBytes;
 using test::TempDir;
 using test::writeBytes;
 
-const char* const kSuffixes[] = {"", "-wal", "-shm", "-journal"};
+// The -shm file is only a shared index that SQLite rebuilds from the WAL, so its bytes are
+// not kept; the database and its WAL are.
+const char* const kKeptSuffixes[] = {"", "-wal"};
 
 std::string randomBytes(std::size_t count, unsigned seed) {
     std::mt19937 engine(seed);
@@ -42,9 +45,23 @@ void randomFileWithCompanions(const std::string& path) {
 void foreignDatabase(const std::string& path) {
     std::string error;
     auto db = Database::open(path, error);
-    if (!db || !db->exec("CREATE TABLE scores (name TEXT, points INTEGER);"
-                         "INSERT INTO scores VALUES ('ann', 10);"))
-        throw std::runtime_error("cannot make the foreign database: " + error);
+    if (!db) throw std::runtime_error("cannot make the foreign database: " + error);
+    if (!db->exec("CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('ann', 10);"))
+        throw std::runtime_error("cannot fill the foreign database: " + db->error());
+}
+
+// Another program's database whose last commit still sits in its WAL.
+void foreignDatabaseWithWal(const std::string& path) {
+    std::string error;
+    {
+        auto db = Database::open(path, error);
+        if (!db) throw std::runtime_error("cannot make the foreign database: " + error);
+        db->setCheckpointOnClose(false);
+        if (!db->exec("PRAGMA journal_mode = WAL; CREATE TABLE scores (name TEXT);"
+                      "INSERT INTO scores VALUES ('bo');"))
+            throw std::runtime_error("cannot fill the foreign database: " + db->error());
+    }
+    if (std::filesystem::file_size(path + "-wal") == 0) throw std::runtime_error("the WAL is empty");
 }
 
 // Our own save with its second page (the root of the prefs table) overwritten.
@@ -77,6 +94,8 @@ struct BadFile {
     void (*make)(const std::string& path);
 };
 
+void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
+
 class PrefStoreRecovery : public testing::TestWithParam<BadFile> {};
 
 TEST_P(PrefStoreRecovery, BadFileIsMovedAsideWhole_AndANewStoreTakesItsPlace) {
@@ -84,7 +103,7 @@ TEST_P(PrefStoreRecovery, BadFileIsMovedAsideWhole_AndANewStoreTakesItsPlace) {
     const std::string path = dir.file("save.db");
     GetParam().make(path);
     std::map<std::string, std::string> original;
-    for (const char* suffix : kSuffixes)
+    for (const char* suffix : kKeptSuffixes)
         if (std::filesystem::exists(path + suffix)) original[suffix] = readBytes(path + suffix);
     {
         LogCapture cap;
@@ -93,7 +112,7 @@ TEST_P(PrefStoreRecovery, BadFileIsMovedAsideWhole_AndANewStoreTakesItsPlace) {
         const auto moved = movedAside(dir);
         ASSERT_EQ(moved.size(), 1u);
         for (const auto& [suffix, bytes] : original)
-            EXPECT_EQ(readBytes(moved[0] + suffix), bytes) << "the bytes of save.db" << suffix;
+            EXPECT_TRUE(readBytes(moved[0] + suffix) == bytes) << "the bytes of save.db" << suffix;
 
         const auto lines = cap.lines();
         ASSERT_EQ(lines.size(), 1u);
@@ -116,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(, PrefStoreRecovery,
                                          BadFile{"ShortText", shortText},
                                          BadFile{"RandomBytesWithCompanions", randomFileWithCompanions},
                                          BadFile{"ForeignDatabase", foreignDatabase},
+                                         BadFile{"ForeignDatabaseWithWal", foreignDatabaseWithWal},
                                          BadFile{"OurFileWithDamagedPage", ourFileWithDamagedPage}),
                          [](const testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 

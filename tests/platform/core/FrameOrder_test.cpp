@@ -1,0 +1,145 @@
+// The order of one frame, and which behaviours each phase reaches.
+#include <gtest/gtest.h>
+
+#include "support/Recorder.h"
+
+using namespace mw;
+using mwtest::Journal;
+
+namespace {
+
+// Notes when the tween phase runs, between the scheduled calls and the late ticks.
+class PhaseProbe final : public Subsystem {
+public:
+    explicit PhaseProbe(World&) {}
+    Journal* journal = nullptr;
+    void fixedStep(double) override {
+        if (journal) journal->push_back("physics.step");
+    }
+    void advance(double) override {
+        if (journal) journal->push_back("tweens");
+    }
+};
+
+TEST(FrameOrder, PhasesRunInTheFixedOrder) {
+    Journal j;
+    World world;
+    world.subsystem<PhaseProbe>().journal = &j;
+    auto& r = mwtest::addRecorder(world, j, "a", nullptr, /*ticks=*/true);
+    r.schedule("Ping", 0);
+    world.frame(0.02); // due: the start, then the delay-0 call
+    r.object().destroy();
+    world.frame(0.02);
+
+    const Journal expected = {
+        "a.awake", "a.onEnable",
+        // frame 1: the behaviour has not started, so no physics tick for it yet
+        "physics.step", "a.start", "a.update", "a.Ping", "tweens", "a.lateUpdate",
+        // frame 2: removed at its end
+        "a.fixedUpdate", "physics.step", "a.update", "tweens", "a.lateUpdate", "a.onDisable", "a.onDestroy"};
+    EXPECT_EQ(j, expected);
+}
+
+TEST(FrameOrder, LateTicksComeAfterEveryFrameTick) {
+    Journal j;
+    World world;
+    mwtest::addRecorder(world, j, "a", nullptr, true);
+    mwtest::addRecorder(world, j, "b", nullptr, true);
+    world.frame(0.01);
+    j.clear();
+    world.frame(0.01);
+    std::erase_if(j, [](const std::string& line) { return line.ends_with("fixedUpdate"); });
+    EXPECT_EQ(j, (Journal{"a.update", "b.update", "a.lateUpdate", "b.lateUpdate"}));
+}
+
+TEST(FrameOrder, StartRunsOnlyOnActiveObjectsAndBeforeTheFirstTick) {
+    Journal j;
+    World world;
+    SceneObject* inactive;
+    {
+        World::BuildScope scope(world);
+        inactive = &world.createObject("sleeper");
+        inactive->setActive(false);
+        auto& r = inactive->addComponent<mwtest::Recorder>();
+        r.journal = &j;
+        r.label = "s";
+    }
+    world.frame(0.01);
+    world.frame(0.01);
+    EXPECT_TRUE(j.empty()) << "an inactive object neither wakes nor starts";
+
+    inactive->setActive(true);
+    EXPECT_EQ(j, (Journal{"s.awake", "s.onEnable"}));
+    world.frame(0.01);
+    EXPECT_EQ(j, (Journal{"s.awake", "s.onEnable", "s.start", "s.update", "s.lateUpdate"}));
+}
+
+TEST(FrameOrder, ObjectMadeDuringATickStartsBeforeItsOwnFirstTick) {
+    struct Spawner : Behaviour {
+        Journal* j = nullptr;
+        bool done = false;
+        void update() override {
+            if (done) return;
+            done = true;
+            World::BuildScope scope(world());
+            SceneObject& o = world().createObject("child");
+            o.setTag("Fresh");
+            auto& r = o.addComponent<mwtest::Recorder>();
+            r.journal = j;
+            r.label = "c";
+            r.tickHooks = true;
+        }
+    };
+    Journal j;
+    World world;
+    world.createObject("spawner").addComponent<Spawner>().j = &j;
+    world.frame(0.01);
+    EXPECT_NE(world.findWithTag("Fresh"), nullptr) << "a new object exists at once";
+    EXPECT_EQ(j, (Journal{"c.awake", "c.onEnable"})) << "not ticked in the frame it was made";
+    world.frame(0.01);
+    EXPECT_EQ(j, (Journal{"c.awake", "c.onEnable", "c.start", "c.update", "c.lateUpdate"}));
+}
+
+TEST(FrameOrder, FixedStepsFollowTheAccumulatedScaledTime) {
+    struct Counter : Behaviour {
+        int steps = 0;
+        void fixedUpdate() override { ++steps; }
+    };
+    struct Case {
+        double frameDelta;
+        double timeScale;
+        int frames;
+        int expectedSteps;
+    };
+    const Case cases[] = {
+        {0.01, 1.0, 100, 50},  // 100 fps: a step every other frame
+        {0.02, 1.0, 50, 50},   // one a frame
+        {0.05, 1.0, 20, 50},   // slow frames catch up with several steps
+        {0.01, 0.5, 100, 25},  // half speed
+        {0.01, 0.0, 100, 0},   // paused: physics stands still
+    };
+    for (const Case& c : cases) {
+        World world;
+        auto& counter = world.createObject("c").addComponent<Counter>();
+        world.frame(0.0); // let it start
+        world.time().timeScale = c.timeScale;
+        for (int i = 0; i < c.frames; ++i) world.frame(c.frameDelta);
+        EXPECT_EQ(counter.steps, c.expectedSteps) << "delta " << c.frameDelta << " scale " << c.timeScale;
+    }
+}
+
+TEST(FrameOrder, DisabledBehaviourIsNotTickedButItsObjectLives) {
+    Journal j;
+    World world;
+    auto& r = mwtest::addRecorder(world, j, "a", nullptr, true);
+    world.frame(0.01);
+    r.setEnabled(false);
+    j.clear();
+    world.frame(0.01);
+    EXPECT_TRUE(j.empty());
+    r.setEnabled(true);
+    world.frame(0.01);
+    EXPECT_EQ(j, (Journal{"a.onEnable", "a.update", "a.lateUpdate"}));
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+// Scene objects: handles, removal, finding, activation, hierarchy and poses.
+#include <gtest/gtest.h>
+
+#include "support/Recorder.h"
+
+using namespace mw;
+using mwtest::Journal;
+
+namespace {
+
+void expectVec(const Vec3& actual, const Vec3& expected, const char* what) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-4) << what;
+    EXPECT_NEAR(actual.z, expected.z, 1e-4) << what;
+}
+
+TEST(Objects, HandlesReadEmptyOnceTheObjectIsGoneAndStayEmptyWhenTheSlotIsReused) {
+    World world;
+    SceneObject& a = world.createObject("a");
+    ObjectRef ref(a);
+    auto* rec = &a.addComponent<mwtest::Recorder>();
+    ComponentRef<mwtest::Recorder> compRef(rec);
+    a.destroy();
+    EXPECT_TRUE(ref) << "removal happens at the end of the frame";
+    world.frame(0.01);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(compRef);
+    SceneObject& b = world.createObject("b"); // takes the freed slot
+    EXPECT_EQ(b.id().index, ref.id().index);
+    EXPECT_FALSE(ref) << "a new object in the same slot is not the old one";
+}
+
+TEST(Objects, RemovalDestroysChildrenFirstAndTheirCallsDie) {
+    Journal j;
+    World world;
+    auto& parent = mwtest::addRecorder(world, j, "p");
+    auto& child = mwtest::addRecorder(world, j, "c", &parent.object());
+    mwtest::addRecorder(world, j, "g", &child.object());
+    child.schedule("Ping", 0.05);
+    world.frame(0.01);
+    j.clear();
+    parent.object().destroy();
+    world.frame(0.01);
+    EXPECT_EQ(j, (Journal{"g.onDisable", "g.onDestroy", "c.onDisable", "c.onDestroy", "p.onDisable", "p.onDestroy"}));
+    EXPECT_EQ(world.objectCount(), 0u);
+    for (int i = 0; i < 5; ++i) world.frame(0.01);
+    EXPECT_EQ(j.size(), 6u) << "the child's pending call never runs";
+}
+
+TEST(Objects, FindByTagAndNameSeesActiveObjectsInCreationOrder) {
+    World world;
+    SceneObject& first = world.createObject("car");
+    first.setTag("Car");
+    SceneObject& hidden = world.createObject("car");
+    hidden.setTag("Car");
+    hidden.setActive(false);
+    SceneObject& second = world.createObject("truck");
+    second.setTag("Car");
+    SceneObject& wheel = world.createObject("wheel", &second);
+
+    EXPECT_EQ(world.findWithTag("Car"), &first);
+    EXPECT_EQ(world.findAllWithTag("Car"), (std::vector<SceneObject*>{&first, &second}));
+    EXPECT_EQ(world.findWithTag("car"), nullptr) << "tags are case-sensitive";
+    EXPECT_EQ(world.find("truck"), &second);
+    EXPECT_EQ(world.find("truck/wheel"), &wheel);
+    EXPECT_EQ(world.find("truck/nope"), nullptr);
+    first.destroy();
+    world.frame(0.01);
+    EXPECT_EQ(world.findWithTag("Car"), &second);
+}
+
+TEST(Objects, DeactivationReachesChildrenAndReactivationRestoresThem) {
+    Journal j;
+    World world;
+    auto& parent = mwtest::addRecorder(world, j, "p");
+    auto& child = mwtest::addRecorder(world, j, "c", &parent.object());
+    auto& off = mwtest::addRecorder(world, j, "off", &parent.object());
+    off.object().setActive(false);
+    j.clear();
+
+    parent.object().setActive(false);
+    EXPECT_EQ(j, (Journal{"p.onDisable", "c.onDisable"}));
+    EXPECT_FALSE(child.object().activeInHierarchy());
+    EXPECT_TRUE(child.object().activeSelf());
+    j.clear();
+    parent.object().setActive(true);
+    EXPECT_EQ(j, (Journal{"p.onEnable", "c.onEnable"})) << "a child switched off itself stays off";
+    EXPECT_FALSE(off.object().activeInHierarchy());
+}
+
+TEST(Objects, ReparentingKeepsTheWorldPose) {
+    World world;
+    SceneObject& platform = world.createObject("log");
+    platform.setPosition({10, 0, 5});
+    platform.setEulerAngles({0, 90, 0});
+    platform.setLocalScale({2, 2, 2});
+    SceneObject& frog = world.createObject("frog");
+    frog.setPosition({11, 1, 5});
+    frog.setEulerAngles({0, 45, 0});
+
+    frog.setParent(&platform);
+    expectVec(frog.position(), {11, 1, 5}, "position kept");
+    EXPECT_NEAR(frog.eulerAngles().y, 45, 1e-3);
+    expectVec(frog.lossyScale(), {1, 1, 1}, "scale kept");
+
+    platform.setPosition({10, 0, 0}); // the frog rides along
+    expectVec(frog.position(), {11, 1, 0}, "moves with its parent");
+
+    frog.setParent(nullptr);
+    expectVec(frog.position(), {11, 1, 0}, "kept when leaving");
+    expectVec(frog.localScale(), {1, 1, 1}, "scale back to its own");
+}
+
+TEST(Objects, ParentCannotBecomeItsOwnDescendant) {
+    World world;
+    SceneObject& a = world.createObject("a");
+    SceneObject& b = world.createObject("b", &a);
+    b.setParent(&b);
+    a.setParent(&b);
+    EXPECT_EQ(a.parent(), nullptr);
+    EXPECT_EQ(b.parent(), &a);
+}
+
+TEST(Objects, EulerAnglesApplyZThenXThenYAndReadBackInZeroTo360) {
+    struct Case {
+        Vec3 set;
+        Vec3 readBack;
+    };
+    const Case cases[] = {
+        {{0, 90, 0}, {0, 90, 0}},
+        {{0, -90, 0}, {0, 270, 0}},
+        {{30, 0, 0}, {30, 0, 0}},
+        {{-30, 0, 0}, {330, 0, 0}},
+        {{10, 20, 30}, {10, 20, 30}},
+        {{0, 0, 450}, {0, 0, 90}},
+    };
+    World world;
+    SceneObject& o = world.createObject("o");
+    for (const Case& c : cases) {
+        o.setEulerAngles(c.set);
+        expectVec(o.eulerAngles(), c.readBack, "euler read back");
+    }
+    // Order check: z first, then x, then y. The object's own forward (+z) after (90, 90, 0):
+    // x tips it down to -y, then y turns it; down stays down.
+    o.setEulerAngles({90, 90, 0});
+    expectVec(o.forward(), {0, -1, 0}, "x then y");
+    o.setEulerAngles({0, 90, 90});
+    expectVec(o.right(), {0, 1, 0} , "z rolls right to up; y leaves up alone");
+}
+
+TEST(Objects, KeptObjectsOutliveSceneLoadsAndTheRestGo) {
+    Journal j;
+    World world;
+    world.codeContent().addScene("One", [&](World& w) {
+        w.createObject("music").keepAcrossLoads();
+        w.createObject("stage");
+    });
+    world.codeContent().addScene("Two", [](World& w) { w.createObject("stage2"); });
+    ASSERT_TRUE(world.loadSceneNow("One"));
+    ASSERT_TRUE(world.loadScene("Two"));
+    EXPECT_EQ(world.sceneName(), "One") << "a load happens at the end of the frame";
+    world.frame(0.01);
+    EXPECT_EQ(world.sceneName(), "Two");
+    EXPECT_NE(world.find("music"), nullptr);
+    EXPECT_EQ(world.find("stage"), nullptr);
+    EXPECT_NE(world.find("stage2"), nullptr);
+}
+
+TEST(Objects, UnknownSceneIsRefusedAndTheCurrentOneStays) {
+    World world;
+    world.codeContent().addScene("One", [](World& w) { w.createObject("stage"); });
+    ASSERT_TRUE(world.loadSceneNow("One"));
+    std::string error;
+    EXPECT_FALSE(world.loadSceneNow("Missing", &error));
+    EXPECT_NE(error.find("Missing"), std::string::npos);
+    EXPECT_FALSE(world.loadScene("Missing"));
+    world.frame(0.01);
+    EXPECT_EQ(world.sceneName(), "One");
+    EXPECT_NE(world.find("stage"), nullptr);
+}
+
+TEST(Objects, StaticMarkIsKept) {
+    World world;
+    SceneObject& o = world.createObject("rock");
+    EXPECT_FALSE(o.isStatic());
+    o.setStatic(true);
+    EXPECT_TRUE(o.isStatic());
+}
+
+} // namespace

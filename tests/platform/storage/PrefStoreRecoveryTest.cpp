@@ -98,7 +98,7 @@ void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
 
 class PrefStoreRecovery : public testing::TestWithParam<BadFile> {};
 
-TEST_P(PrefStoreRecovery, BadFileIsMovedAsideWhole_AndANewStoreTakesItsPlace) {
+TEST_P(PrefStoreRecovery, BadFileIsMovedAsideAndANewOneStarts) {
     TempDir dir;
     const std::string path = dir.file("save.db");
     GetParam().make(path);

@@ -1,0 +1,129 @@
+// The command line and the headless runner, through the real executable.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <fstream>
+#include <sstream>
+
+#include "support/RunGame.h"
+
+using mwtest::runGame;
+using mwtest::TempDir;
+
+namespace {
+
+std::vector<nlohmann::json> jsonLines(const std::string& text) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty()) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+int lineCount(const std::string& text) {
+    int n = 0;
+    for (char c : text) n += c == '\n';
+    return n;
+}
+
+TEST(Cli, BadArgumentsExitWithTwoAndOneLineSayingWhat) {
+    TempDir dir;
+    dir.write("bad-input.txt", "0.5 forward\nsoon jump\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "--bogus"},
+        {{"--headless", "--frames", "3", "--seconds", "1"}, "excludes"},
+        {{"--headless", "--frames", "many"}, "--frames"},
+        {{"--headless", "--seconds", "-1"}, "--seconds"},
+        {{"--headless", "--scene", "NoSuchScene"}, "unknown scene 'NoSuchScene' (known scenes: SplashScrn"},
+        {{"--headless", "--input", dir.file("missing.txt")}, "missing.txt: cannot read the input file"},
+        {{"--headless", "--input", dir.file("bad-input.txt")}, "bad-input.txt:2: expected a time in seconds, got 'soon'"},
+        {{"--headless", "--content", dir.file("nowhere")}, "nowhere"},
+        {{"--headless", "--dump-state", dir.file("no/such/dir/dump.json")}, "cannot write the state dump"},
+    };
+    for (const Case& c : cases) {
+        const auto r = runGame(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.says;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << "stderr was: " << r.err;
+        EXPECT_EQ(lineCount(r.err), 1) << "stderr was: " << r.err;
+    }
+}
+
+TEST(Cli, HelpAndVersionExitCleanly) {
+    const auto help = runGame({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* flag : {"--headless", "--content", "--scene", "--seconds", "--frames", "--seed", "--data-dir",
+                             "--input", "--dump-state", "--dump-at"})
+        EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
+    const auto version = runGame({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("marshwick ", 0), 0u);
+}
+
+TEST(Cli, DumpHasEveryKeyAndHeadlessFramesAreExactlyOneOverTheFrameRate) {
+    TempDir data;
+    const auto r = runGame({"--headless", "--frames", "10", "--data-dir", data.path(), "--dump-state", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = jsonLines(r.out);
+    ASSERT_EQ(lines.size(), 1u);
+    const auto& d = lines[0];
+    for (const char* key : {"scene", "frame", "time", "play", "flags", "prefs", "tags", "camera", "player", "log"})
+        EXPECT_TRUE(d.contains(key)) << key;
+    for (const char* key : {"sinceLaunch", "game", "timeScale"}) EXPECT_TRUE(d["time"].contains(key)) << key;
+    EXPECT_EQ(d["scene"], "SplashScrn");
+    EXPECT_EQ(d["frame"], 10);
+    EXPECT_DOUBLE_EQ(d["time"]["sinceLaunch"].get<double>(), 10.0 / 60.0);
+    EXPECT_TRUE(d["player"].is_null()) << "no frog in this scene";
+    EXPECT_EQ(d["camera"].size(), 3u);
+}
+
+TEST(Cli, DumpAtTimesWritesALineAtEachAndOneAtExit) {
+    TempDir data;
+    const auto r = runGame({"--headless", "--seconds", "1", "--data-dir", data.path(), "--dump-state",
+                            data.file("dump.jsonl"), "--dump-at", "0.5", "--dump-at", "0.25"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::ifstream in(data.file("dump.jsonl"));
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto lines = jsonLines(text.str());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NEAR(lines[0]["time"]["sinceLaunch"].get<double>(), 0.25, 1.0 / 60);
+    EXPECT_NEAR(lines[1]["time"]["sinceLaunch"].get<double>(), 0.5, 1.0 / 60);
+    EXPECT_NEAR(lines[2]["time"]["sinceLaunch"].get<double>(), 1.0, 1e-9);
+}
+
+TEST(Cli, InputActionsWithoutTheirPartLogOneLineEach) {
+    TempDir data;
+    data.write("input.txt", "# a short walk\n0.1 forward\n0.2 forward\n0.3 pause\n0.4 click PlayButton\n");
+    const auto r = runGame({"--headless", "--seconds", "0.5", "--data-dir", data.path(), "--input",
+                            data.file("input.txt"), "--dump-state", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto d = jsonLines(r.out).at(0);
+    int forward = 0, pause = 0, click = 0;
+    for (const auto& line : d["log"]) {
+        const std::string s = line;
+        forward += s.find("'forward' needs") != std::string::npos;
+        pause += s.find("'pause' needs") != std::string::npos;
+        click += s.find("'click' needs") != std::string::npos;
+    }
+    EXPECT_EQ(forward, 1) << "said once, not per press";
+    EXPECT_EQ(pause, 1);
+    EXPECT_EQ(click, 1);
+}
+
+TEST(Cli, LogFileIsWrittenInTheDataFolder) {
+    TempDir data;
+    data.write("input.txt", "0 left\n");
+    const auto r = runGame({"--headless", "--frames", "2", "--data-dir", data.path(), "--input", data.file("input.txt")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::ifstream log(data.file("log.txt"));
+    std::string first;
+    std::getline(log, first);
+    EXPECT_NE(first.find("'left' needs"), std::string::npos) << first;
+}
+
+} // namespace

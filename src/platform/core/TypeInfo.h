@@ -20,6 +20,9 @@ class Sequence;
 struct FieldInfo {
     std::string name;
     FieldType type;
+    // The scene must give it a value (a non-empty reference): a scene that leaves it out is
+    // refused when it loads instead of failing later at run time.
+    bool required = false;
     // Returns "" on success, else what was wrong with the value.
     std::function<std::string(Component&, const FieldValue&)> set;
     std::function<FieldValue(const Component&)> get;
@@ -124,6 +127,12 @@ public:
         };
         f.get = [member](const Component& c) { return detail::toValue(static_cast<const T&>(c).*member); };
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // Marks the field declared last as one the scene must fill.
+    Fields& required() {
+        if (!info_.fields.empty()) info_.fields.back().required = true;
         return *this;
     }
 

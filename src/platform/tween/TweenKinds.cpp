@@ -1,0 +1,126 @@
+#include "platform/tween/TweenKinds.h"
+
+#include <cmath>
+
+#include "platform/core/Component.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Tintable.h"
+
+namespace mw::detail {
+
+namespace {
+
+Vec3 lerpAxes(const Vec3& now, const Vec3& from, const Vec3& to, Axis axes, float s) {
+    Vec3 out = now;
+    for (int i = 0; i < 3; ++i)
+        if (hasAxis(axes, i)) out[i] = std::lerp(from[i], to[i], s);
+    return out;
+}
+
+// Takes offsets along the object's own axes into its parent's space, so that the ledger can
+// add them to the local position and the object moves that far in world units.
+glm::dmat3 ownAxesInParentSpace(const SceneObject& o) {
+    const glm::mat3 toWorld = glm::mat3_cast(o.rotation());
+    if (SceneObject* p = o.parent()) return glm::dmat3(glm::inverse(glm::mat3(p->localToWorld())) * toWorld);
+    return glm::dmat3(toWorld);
+}
+
+float shortestTurn(float from, float to) {
+    const float d = wrapDegrees(to - from);
+    return d > 180 ? d - 360 : d;
+}
+
+Tintable* tintableOf(const TintPart& p) { return dynamic_cast<Tintable*>(p.component.get()); }
+
+void writeTint(TweenState& t, float s) {
+    for (TintPart& p : t.parts) {
+        Tintable* part = tintableOf(p);
+        if (!part) continue;
+        Color c = part->tint();
+        if (t.kind == TweenKind::FadeTo) {
+            c.a = std::lerp(p.start.a, t.tint.a, s);
+        } else {
+            c.r = std::lerp(p.start.r, t.tint.r, s);
+            c.g = std::lerp(p.start.g, t.tint.g, s);
+            c.b = std::lerp(p.start.b, t.tint.b, s);
+        }
+        part->setTint(c);
+    }
+}
+
+void writeRotation(TweenState& t, SceneObject& o, float s) {
+    Vec3 euler = o.localEulerAngles();
+    for (int i = 0; i < 3; ++i)
+        if (hasAxis(t.axes, i))
+            euler[i] = s == 1 ? t.to[i] : t.from[i] + shortestTurn(t.from[i], t.to[i]) * s;
+    o.setLocalEulerAngles(euler);
+}
+
+glm::dvec3 shareAt(const TweenState& t, Random& random, double legFraction, bool legEnd) {
+    if (t.kind == TweenKind::Shake) {
+        // Draw every frame, even on the last, so the random sequence does not depend on timing.
+        const glm::dvec3 jitter(random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f));
+        if (legEnd) return glm::dvec3(0);
+        return t.ownAxes * (t.change * jitter) * double(1 - ease(t.curve, float(legFraction)));
+    }
+    const double s = ease(t.curve, float(t.backLeg ? 1 - legFraction : legFraction));
+    if (t.kind == TweenKind::ScaleBy) return glm::dvec3(1) + (t.change - glm::dvec3(1)) * s;
+    return t.change * s;
+}
+
+} // namespace
+
+Channel channelOf(TweenKind kind) {
+    switch (kind) {
+    case TweenKind::ScaleBy: return Channel::Scale;
+    case TweenKind::RotateBy: return Channel::Rotation;
+    default: return Channel::Position;
+    }
+}
+
+void captureStart(TweenState& t) {
+    SceneObject& o = *t.target;
+    switch (t.kind) {
+    case TweenKind::MoveTo: t.from = o.position(); break;
+    case TweenKind::MoveLocalTo: t.from = o.localPosition(); break;
+    case TweenKind::ScaleTo: t.from = o.localScale(); break;
+    case TweenKind::RotateTo: t.from = o.localEulerAngles(); break;
+    case TweenKind::ColorTo:
+    case TweenKind::FadeTo:
+        if (!t.onePart)
+            for (Tintable* part : o.getComponentsInChildren<Tintable>())
+                t.parts.push_back({ComponentHandle(dynamic_cast<Component*>(part)), {}});
+        for (TintPart& p : t.parts)
+            if (Tintable* part = tintableOf(p)) p.start = part->tint();
+        break;
+    case TweenKind::MoveBy: t.change = ownAxesInParentSpace(o) * glm::dvec3(t.to); break;
+    case TweenKind::Shake:
+        t.ownAxes = ownAxesInParentSpace(o);
+        t.change = glm::dvec3(t.to);
+        break;
+    case TweenKind::ScaleBy:
+    case TweenKind::RotateBy: t.change = glm::dvec3(t.to); break;
+    }
+}
+
+void applyAt(TweenState& t, TweenLedgers& ledgers, Random& random, double legFraction, bool legEnd) {
+    SceneObject& o = *t.target;
+    if (legEnd) legFraction = 1;
+    if (isBy(t.kind)) {
+        ledgers.contribute(o, channelOf(t.kind), t.id, shareAt(t, random, legFraction, legEnd));
+        return;
+    }
+    const float s = ease(t.curve, float(t.backLeg ? 1 - legFraction : legFraction));
+    switch (t.kind) {
+    case TweenKind::MoveTo: o.setPosition(lerpAxes(o.position(), t.from, t.to, t.axes, s)); break;
+    case TweenKind::MoveLocalTo: o.setLocalPosition(lerpAxes(o.localPosition(), t.from, t.to, t.axes, s)); break;
+    case TweenKind::ScaleTo: o.setLocalScale(lerpAxes(o.localScale(), t.from, t.to, t.axes, s)); break;
+    case TweenKind::RotateTo: writeRotation(t, o, s); break;
+    case TweenKind::ColorTo:
+    case TweenKind::FadeTo: writeTint(t, s); break;
+    default: break;
+    }
+}
+
+} // namespace mw::detail

@@ -1,0 +1,22 @@
+#pragma once
+// What each kind of tween reads when it starts and writes as it runs. Private to the tween layer.
+#include "platform/tween/TweenLedgers.h"
+#include "platform/tween/TweenState.h"
+
+namespace mw {
+class Random;
+}
+
+namespace mw::detail {
+
+// Reads the start values (and, for colour and fade on an object, gathers the parts).
+void captureStart(TweenState& t);
+
+// Writes the tween's value at `legFraction` (0 to 1) of the current leg; `legEnd` when the
+// leg is over, so that it lands exactly on its end value.
+void applyAt(TweenState& t, TweenLedgers& ledgers, Random& random, double legFraction, bool legEnd);
+
+// The ledger channel of a by-tween.
+Channel channelOf(TweenKind kind);
+
+} // namespace mw::detail

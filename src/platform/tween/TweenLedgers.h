@@ -1,0 +1,58 @@
+#pragma once
+// How by-tweens add up without drift. Each by-tween keeps its share of the change so far
+// (an offset, a scale factor or a number of turns) in the ledger of its object and channel,
+// and the ledger writes base (+ or x) every share. Adding each frame's increment straight
+// into the object's float values would round on every frame, so two scale-bys of 0.8 and
+// 1.2 would end a few float steps off 0.96; this way the end value is rounded once.
+//
+// A ledger takes the value it finds as its base, and takes a new base whenever the value is
+// not what it last wrote (code or a to-tween changed it), which is the same as adding the
+// increments to whatever is there. Private to the tween layer.
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Handles.h"
+#include "platform/core/Math.h"
+
+namespace mw {
+class SceneObject;
+}
+
+namespace mw::detail {
+
+// Position shares add (local position), scale shares multiply (local scale), rotation shares
+// are turns about the object's own axes.
+enum class Channel : std::uint8_t { Position, Scale, Rotation };
+
+class TweenLedgers {
+public:
+    // Sets the tween's share and writes the object's value.
+    void contribute(SceneObject& object, Channel channel, std::uint64_t tween, const glm::dvec3& share);
+    // Keeps the tween's share in the value for good and stops tracking the tween.
+    void settle(ObjectId object, Channel channel, std::uint64_t tween);
+    void forget(ObjectId object);
+
+private:
+    struct Ledger {
+        glm::dvec3 base{0};
+        glm::dvec3 settled{0}; // shares of tweens that are done, and the offset of a re-base
+        Quat baseRotation{1, 0, 0, 0};
+        Vec3 written{0};
+        Quat writtenRotation{1, 0, 0, 0};
+        std::vector<std::pair<std::uint64_t, glm::dvec3>> shares;
+    };
+    using Key = std::tuple<std::uint32_t, std::uint32_t, Channel>;
+    static Key keyOf(ObjectId id, Channel c) { return {id.index, id.generation, c}; }
+
+    static Ledger open(const SceneObject& object, Channel channel);
+    static glm::dvec3 combinedShares(const Ledger& l, Channel channel);
+    static void rebase(Ledger& l, const SceneObject& object, Channel channel);
+    static void write(Ledger& l, SceneObject& object, Channel channel);
+
+    std::map<Key, Ledger> ledgers_;
+};
+
+} // namespace mw::detail

@@ -1,0 +1,81 @@
+#pragma once
+// One tween as the tween system keeps it. Private to the tween layer.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/core/Handles.h"
+#include "platform/core/Math.h"
+#include "platform/tween/Axis.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TweenHandle.h"
+
+namespace mw::detail {
+
+enum class TweenKind : std::uint8_t {
+    MoveTo, MoveLocalTo, ScaleTo, RotateTo, ColorTo, FadeTo, // to-tweens
+    MoveBy, Shake, ScaleBy, RotateBy,                        // by-tweens
+};
+
+inline bool isBy(TweenKind k) { return k >= TweenKind::MoveBy; }
+
+// To-tweens of one family write the same values, so a newer one takes over from an older one.
+enum class Family : std::uint8_t { Move, Scale, Rotate, Color, Fade };
+
+inline Family familyOf(TweenKind k) {
+    switch (k) {
+    case TweenKind::MoveTo:
+    case TweenKind::MoveLocalTo:
+    case TweenKind::MoveBy:
+    case TweenKind::Shake: return Family::Move;
+    case TweenKind::ScaleTo:
+    case TweenKind::ScaleBy: return Family::Scale;
+    case TweenKind::RotateTo:
+    case TweenKind::RotateBy: return Family::Rotate;
+    case TweenKind::ColorTo: return Family::Color;
+    case TweenKind::FadeTo: return Family::Fade;
+    }
+    return Family::Move;
+}
+
+struct TintPart {
+    ComponentHandle component;
+    Color start;
+};
+
+struct TweenState {
+    std::uint64_t id = 0;
+    TweenKind kind = TweenKind::MoveTo;
+    ObjectRef target;
+
+    // To-tweens: the axes driven, the start (read when the delay ends) and the target.
+    // By-tweens: `to` holds the change as given; `change` the same in the terms the ledger
+    // adds up (parent-space offset, scale factors or turns), worked out at the start.
+    Axis axes = Axis::All;
+    Vec3 from{0}, to{0};
+    glm::dvec3 change{0};
+    // Shakes: the object's own axes in its parent's space, as they were at the start.
+    glm::dmat3 ownAxes{1};
+    // Colour and fade tweens: the target, and the parts with their start colours. A tween on
+    // one part names it at once; one on an object gathers its subtree's parts at the start.
+    Color tint;
+    std::vector<TintPart> parts;
+    bool onePart = false;
+
+    double duration = 1.0;
+    double delay = 0.0;
+    Ease curve = Ease::OutExpo;
+    Loop loop = Loop::None;
+    int cycles = 1; // or kForever
+    bool unscaled = false;
+    std::function<void()> onComplete;
+
+    double waited = 0;  // delay time gone by
+    double elapsed = 0; // time into the current leg
+    bool started = false;
+    bool backLeg = false; // the return half of a ping-pong cycle
+    bool dead = false;
+    int cyclesDone = 0;
+};
+
+} // namespace mw::detail

@@ -1,0 +1,218 @@
+#include "platform/tween/Tweens.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/Component.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Tintable.h"
+#include "platform/core/World.h"
+#include "platform/tween/TweenKinds.h"
+#include "platform/tween/TweenLedgers.h"
+#include "platform/tween/TweenState.h"
+
+namespace mw {
+
+using detail::TweenKind;
+
+Tweens::Tweens(World& world) : world_(world), ledgers_(std::make_unique<detail::TweenLedgers>()) {}
+
+Tweens::~Tweens() = default;
+
+// --- making tweens ---
+
+TweenHandle Tweens::add(TweenKind kind, SceneObject& object, const Vec3& value, Axis axes) {
+    auto t = std::make_unique<State>();
+    t->id = nextId_++;
+    t->kind = kind;
+    t->target = object.ref();
+    t->to = value;
+    t->axes = axes;
+    const std::uint64_t id = t->id;
+    tweens_.push_back(std::move(t));
+    return TweenHandle(this, id);
+}
+
+TweenHandle Tweens::addTint(TweenKind kind, Tintable& part, const Color& target) {
+    auto* component = dynamic_cast<Component*>(&part);
+    if (!component) {
+        logLine("tween: a tinted part that is not a component cannot be tweened (it has no object to die with)");
+        return {};
+    }
+    TweenHandle h = add(kind, component->object(), Vec3(0), Axis::All);
+    State& t = *find(h.id_);
+    t.tint = target;
+    t.onePart = true;
+    t.parts.push_back({ComponentHandle(component), {}});
+    return h;
+}
+
+TweenHandle Tweens::moveTo(SceneObject& object, const Vec3& worldTarget, Axis axes) {
+    return add(TweenKind::MoveTo, object, worldTarget, axes);
+}
+TweenHandle Tweens::moveLocalTo(SceneObject& object, const Vec3& localTarget, Axis axes) {
+    return add(TweenKind::MoveLocalTo, object, localTarget, axes);
+}
+TweenHandle Tweens::moveBy(SceneObject& object, const Vec3& offset) {
+    return add(TweenKind::MoveBy, object, offset, Axis::All);
+}
+TweenHandle Tweens::shake(SceneObject& object, const Vec3& amount) {
+    return add(TweenKind::Shake, object, amount, Axis::All);
+}
+TweenHandle Tweens::scaleTo(SceneObject& object, const Vec3& target, Axis axes) {
+    return add(TweenKind::ScaleTo, object, target, axes);
+}
+TweenHandle Tweens::scaleTo(SceneObject& object, float target, Axis axes) {
+    return add(TweenKind::ScaleTo, object, Vec3(target), axes);
+}
+TweenHandle Tweens::scaleBy(SceneObject& object, const Vec3& factors) {
+    return add(TweenKind::ScaleBy, object, factors, Axis::All);
+}
+TweenHandle Tweens::scaleBy(SceneObject& object, float factor, Axis axes) {
+    Vec3 factors(1);
+    for (int i = 0; i < 3; ++i)
+        if (hasAxis(axes, i)) factors[i] = factor;
+    return add(TweenKind::ScaleBy, object, factors, Axis::All);
+}
+TweenHandle Tweens::rotateTo(SceneObject& object, const Vec3& eulerDegrees, Axis axes) {
+    return add(TweenKind::RotateTo, object, eulerDegrees, axes);
+}
+TweenHandle Tweens::rotateBy(SceneObject& object, const Vec3& turns) {
+    return add(TweenKind::RotateBy, object, turns, Axis::All);
+}
+TweenHandle Tweens::colorTo(SceneObject& object, const Color& target) {
+    TweenHandle h = add(TweenKind::ColorTo, object, Vec3(0), Axis::All);
+    find(h.id_)->tint = target;
+    return h;
+}
+TweenHandle Tweens::fadeTo(SceneObject& object, float alpha) {
+    TweenHandle h = add(TweenKind::FadeTo, object, Vec3(0), Axis::All);
+    find(h.id_)->tint.a = alpha;
+    return h;
+}
+TweenHandle Tweens::colorTo(Tintable& part, const Color& target) { return addTint(TweenKind::ColorTo, part, target); }
+TweenHandle Tweens::fadeTo(Tintable& part, float alpha) {
+    Color target;
+    target.a = alpha;
+    return addTint(TweenKind::FadeTo, part, target);
+}
+
+// --- finding and ending ---
+
+Tweens::State* Tweens::find(std::uint64_t id) const {
+    auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id,
+                               [](const std::unique_ptr<State>& t, std::uint64_t wanted) { return t->id < wanted; });
+    if (it == tweens_.end() || (*it)->id != id || (*it)->dead) return nullptr;
+    return it->get();
+}
+
+std::size_t Tweens::count() const {
+    return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->dead; }));
+}
+
+void Tweens::retire(State& t) {
+    // Dead tweens stay in the list until the end of the next advance, so that nothing shifts
+    // under an advance that is walking it.
+    t.dead = true;
+    if (t.started && isBy(t.kind)) ledgers_->settle(t.target.id(), detail::channelOf(t.kind), t.id);
+}
+
+void Tweens::killAll(SceneObject& object) {
+    for (auto& t : tweens_)
+        if (!t->dead && t->target.id() == object.id()) retire(*t);
+}
+
+void Tweens::objectDestroyed(SceneObject& object) {
+    for (auto& t : tweens_)
+        if (t->target.id() == object.id()) t->dead = true;
+    ledgers_->forget(object.id());
+}
+
+void Tweens::complete(State& t) {
+    retire(t);
+    if (t.onComplete) std::exchange(t.onComplete, {})();
+}
+
+// --- the frame ---
+
+void Tweens::advance(double scaledDelta) {
+    const double unscaledDelta = world_.time().unscaledDeltaTime;
+    const std::size_t existing = tweens_.size();
+    for (std::size_t i = 0; i < existing; ++i) {
+        State& t = *tweens_[i];
+        if (t.dead) continue;
+        if (!t.target)
+            retire(t);
+        else
+            step(t, t.unscaled ? unscaledDelta : scaledDelta);
+    }
+    std::erase_if(tweens_, [](const std::unique_ptr<State>& t) { return t->dead; });
+}
+
+void Tweens::step(State& t, double dt) {
+    if (!t.started) {
+        t.waited += dt;
+        if (t.waited + Time::kEpsilon < t.delay) return;
+        // Time past the end of the delay already counts towards the tween.
+        dt = std::max(0.0, t.waited - t.delay);
+        begin(t);
+    }
+    t.elapsed += dt;
+    for (;;) {
+        if (t.duration > 0 && t.elapsed + Time::kEpsilon < t.duration) {
+            detail::applyAt(t, *ledgers_, world_.random(), t.elapsed / t.duration, false);
+            return;
+        }
+        detail::applyAt(t, *ledgers_, world_.random(), 1, true);
+        t.elapsed = t.duration > 0 ? std::max(0.0, t.elapsed - t.duration) : 0;
+        if (t.loop == Loop::PingPong && !t.backLeg) {
+            t.backLeg = true;
+            continue;
+        }
+        t.backLeg = false;
+        ++t.cyclesDone;
+        if (t.cycles != kForever && t.cyclesDone >= t.cycles) {
+            complete(t);
+            return;
+        }
+        endCycle(t);
+        // A loop of duration 0 would otherwise spin here for ever: it plays one cycle a frame.
+        if (t.duration <= 0) return;
+    }
+}
+
+void Tweens::begin(State& t) {
+    detail::captureStart(t);
+    takeOverFrom(t);
+    t.started = true;
+}
+
+void Tweens::endCycle(State& t) {
+    // A by-tween's finished cycle becomes part of the base, and the next cycle adds on top.
+    if (isBy(t.kind)) ledgers_->settle(t.target.id(), detail::channelOf(t.kind), t.id);
+}
+
+void Tweens::takeOverFrom(const State& newer) {
+    if (isBy(newer.kind)) return;
+    const detail::Family family = detail::familyOf(newer.kind);
+    const bool tinted = family == detail::Family::Color || family == detail::Family::Fade;
+    for (auto& owned : tweens_) {
+        State& older = *owned;
+        if (&older == &newer || older.dead || !older.started || isBy(older.kind) || detail::familyOf(older.kind) != family)
+            continue;
+        if (tinted) {
+            if (older.parts.empty()) continue;
+            std::erase_if(older.parts, [&](const detail::TintPart& p) {
+                return std::any_of(newer.parts.begin(), newer.parts.end(),
+                                   [&](const detail::TintPart& q) { return q.component == p.component; });
+            });
+            if (older.parts.empty()) retire(older);
+        } else if (older.target.id() == newer.target.id()) {
+            older.axes = without(older.axes, newer.axes);
+            if (older.axes == Axis::None) retire(older);
+        }
+    }
+}
+
+} // namespace mw

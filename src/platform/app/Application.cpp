@@ -7,7 +7,9 @@
 #include <iostream>
 #include <thread>
 
+#include "platform/app/EngineComponents.h"
 #include "platform/app/InputScript.h"
+#include "platform/content/CheckContent.h"
 #include "platform/app/StateDump.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PrefStore.h"
@@ -32,7 +34,21 @@ std::string defaultDataDir() {
     return ".marshwick";
 }
 
-Application::Application() : renderer_(std::make_unique<NullRenderer>()) {}
+std::string defaultContentDir() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec)
+        for (const fs::path& dir : {exe.parent_path() / "content", exe.parent_path().parent_path() / "content"})
+            if (fs::is_directory(dir / "scenes", ec)) return dir.string();
+#ifdef MW_CONTENT_DIR
+    return MW_CONTENT_DIR;
+#else
+    return "content";
+#endif
+}
+
+Application::Application() : renderer_(std::make_unique<NullRenderer>()) { registerEngineComponents(); }
 
 Application::~Application() {
     if (dumpFile_) std::fclose(dumpFile_);
@@ -46,6 +62,11 @@ int Application::run(int argc, const char* const* argv) {
         return *parsed.exitCode;
     }
     const Options& options = parsed.options;
+    const std::string contentDir = options.contentDir.empty() ? defaultContentDir() : options.contentDir;
+    if (options.checkContent)
+        return checkContent(options.checkContent->empty() ? contentDir : *options.checkContent, std::cout);
+    content_ = std::make_unique<FileContent>(contentDir);
+    world_.addContentSource(*content_);
 
     InputScript input;
     if (!options.inputFile.empty()) {
@@ -68,7 +89,6 @@ int Application::run(int argc, const char* const* argv) {
 
     setUpDataDir(options);
     if (options.seed) world_.random().setSeed(*options.seed);
-    if (!options.contentDir.empty()) logLine("content: this build has no content files yet; using the built-in scenes");
 
     std::string error;
     if (!world_.loadSceneNow(scene, &error)) {

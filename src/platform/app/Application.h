@@ -7,6 +7,7 @@
 
 #include "platform/app/Actions.h"
 #include "platform/app/Options.h"
+#include "platform/content/FileContent.h"
 #include "platform/core/World.h"
 #include "platform/render/Renderer.h"
 
@@ -32,6 +33,7 @@ private:
 
     World world_;
     Actions actions_;
+    std::unique_ptr<FileContent> content_;
     std::unique_ptr<Renderer> renderer_;
     std::string firstScene_;
     std::FILE* dumpFile_ = nullptr;
@@ -41,5 +43,8 @@ private:
 // Where save.db and log.txt live: --data-dir, else $XDG_DATA_HOME/marshwick, else
 // ~/.local/share/marshwick.
 std::string defaultDataDir();
+// The shipped content folder: beside the executable, one folder up (a build folder), or the
+// source tree the program was built from.
+std::string defaultContentDir();
 
 } // namespace mw

@@ -29,8 +29,14 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         ->check(CLI::NonNegativeNumber)
         ->allow_extra_args(false);
 
+    std::string checkDir;
+    auto* check = cli.add_option("--check-content", checkDir,
+                                 "Check every scene and template (of DIR, else the --content or shipped folder) and exit")
+                      ->expected(0, 1);
+
     try {
         cli.parse(argc, argv);
+        if (check->count() > 0) o.checkContent = checkDir;
     } catch (const CLI::CallForHelp&) {
         parsed.exitCode = 0;
         parsed.message = cli.help();

@@ -17,6 +17,8 @@ struct Options {
     std::string inputFile;
     std::string dumpState;               // "-" = stdout
     std::vector<double> dumpAt;
+    // --check-content [DIR]: check the content folder and exit instead of running.
+    std::optional<std::string> checkContent;
 };
 
 struct ParsedOptions {

@@ -19,6 +19,7 @@ public:
 
     // stderr echo; tests turn it off to keep their output readable.
     void setEcho(bool on) { echo_ = on; }
+    bool echo() const { return echo_; }
 
     const std::vector<std::string>& lines() const { return lines_; }
     void clear() { lines_.clear(); }
@@ -39,8 +40,8 @@ inline void logLine(std::string_view text) { deviceLog().line(text); }
 // Catches the lines logged while it lives (and silences stderr), for tests.
 class LogCapture {
 public:
-    LogCapture() : start_(deviceLog().lines().size()) { deviceLog().setEcho(false); }
-    ~LogCapture() { deviceLog().setEcho(true); }
+    LogCapture() : start_(deviceLog().lines().size()), echoWas_(deviceLog().echo()) { deviceLog().setEcho(false); }
+    ~LogCapture() { deviceLog().setEcho(echoWas_); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
@@ -56,6 +57,7 @@ public:
 
 private:
     std::size_t start_;
+    bool echoWas_;
 };
 
 } // namespace mw

@@ -1,6 +1,5 @@
 #include "platform/render/PresentationChecks.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "platform/core/Log.h"
@@ -25,7 +24,7 @@ float clampUnit(float value) {
 
 float checkedUnit(const Component& component, std::string_view field, float value) {
     const float clamped = clampUnit(value);
-    if (clamped != value || std::isnan(value))
+    if (clamped != value) // NaN too: it equals nothing
         logLine(where(component) + ": " + std::string(field) + " must be between 0 and 1, got " +
                 formatNumber(value) + "; using " + formatNumber(clamped));
     return clamped;

@@ -1,0 +1,12 @@
+#include "platform/content/ContentFiles.h"
+
+namespace mw {
+
+bool isContentName(std::string_view name) {
+    return !name.empty() && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
+           name.find("..") == std::string_view::npos;
+}
+
+const char* kindWord(ContentKind kind) { return kind == ContentKind::Scene ? "scene" : "template"; }
+
+} // namespace mw

@@ -1,0 +1,32 @@
+#pragma once
+// Where the text of scenes and templates comes from. A name is never a path: a store reads
+// only the names it lists, and a name that could reach outside its folder is refused.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mw {
+
+enum class ContentKind { Scene, Template };
+
+class ContentFiles {
+public:
+    virtual ~ContentFiles() = default;
+    // Sorted.
+    virtual std::vector<std::string> names(ContentKind kind) const = 0;
+    // The text of a listed name, or nothing with `error` saying why.
+    virtual std::optional<std::string> read(ContentKind kind, const std::string& name, std::string& error) const = 0;
+    // How messages show a file ("content/scenes/Stage1.json") and its folder ("content/scenes").
+    virtual std::string displayPath(ContentKind kind, const std::string& name) const = 0;
+    virtual std::string folder(ContentKind kind) const = 0;
+    // What listing found wrong: an unreadable folder, a file whose name can't be a content name.
+    virtual std::vector<std::string> listingProblems() const { return {}; }
+};
+
+// A name a content file may have: not empty, and no '/', '\\', "..", or NUL in it.
+bool isContentName(std::string_view name);
+
+const char* kindWord(ContentKind kind); // "scene" or "template"
+
+} // namespace mw

@@ -1,0 +1,93 @@
+#include "platform/content/ContentLibrary.h"
+
+#include <set>
+
+#include "platform/content/detail/Checker.h"
+#include "platform/content/detail/TreeBuilder.h"
+#include "platform/core/World.h"
+
+namespace mw {
+
+namespace {
+
+// Templates are spawned into scenes, so the layer names they may use are those some scene lists.
+std::set<std::string> layersOfAllScenes(content::Checker& checker, const std::vector<std::string>& scenes,
+                                        std::vector<std::string>* errors) {
+    std::set<std::string> layers{"Default"};
+    for (const auto& name : scenes) {
+        const auto result = checker.scene(name);
+        if (errors)
+            for (const auto& line : result->errors.lines()) errors->push_back(line);
+        layers.insert(result->settings.layers.begin(), result->settings.layers.end());
+    }
+    return layers;
+}
+
+void appendNew(std::vector<std::string>& out, std::set<std::string>& seen, const std::vector<std::string>& lines) {
+    for (const auto& line : lines)
+        if (seen.insert(line).second) out.push_back(line);
+}
+
+} // namespace
+
+ContentLibrary::ContentLibrary(std::unique_ptr<ContentFiles> files) : files_(std::move(files)) {}
+ContentLibrary::~ContentLibrary() = default;
+
+std::vector<std::string> ContentLibrary::sceneNames() const { return files_->names(ContentKind::Scene); }
+std::vector<std::string> ContentLibrary::templateNames() const { return files_->names(ContentKind::Template); }
+
+std::optional<SceneBuilder> ContentLibrary::scene(const std::string& name, std::string& error) {
+    auto checker = std::make_shared<content::Checker>(*files_);
+    std::shared_ptr<const content::SceneResult> result = checker->scene(name);
+    if (!result->errors.empty()) {
+        error = result->errors.joined();
+        return std::nullopt;
+    }
+    current_ = std::move(checker);
+    return SceneBuilder([result, name](World& world) {
+        world.settings() = result->settings;
+        content::buildTree(world, result->tree, nullptr, "scene \"" + name + "\"");
+    });
+}
+
+std::optional<TemplateBuilder> ContentLibrary::templ(const std::string& name, std::string& error) {
+    if (!current_) current_ = std::make_shared<content::Checker>(*files_);
+    const content::ErrorList errors = current_->spawnable(name, nullptr, /*requireFields=*/true);
+    if (!errors.empty()) {
+        error = errors.joined();
+        return std::nullopt;
+    }
+    std::shared_ptr<const content::TemplateResult> result = current_->templ(name);
+    return TemplateBuilder([result, name](World& world, SceneObject& root) {
+        content::buildTree(world, result->tree, &root, "template \"" + name + "\"");
+    });
+}
+
+std::vector<std::string> ContentLibrary::checkScene(const std::string& name) {
+    content::Checker checker(*files_);
+    return checker.scene(name)->errors.lines();
+}
+
+std::vector<std::string> ContentLibrary::checkTemplate(const std::string& name) {
+    content::Checker checker(*files_);
+    const auto layers = layersOfAllScenes(checker, files_->names(ContentKind::Scene), nullptr);
+    return checker.spawnable(name, &layers, /*requireFields=*/false).lines();
+}
+
+ContentReport ContentLibrary::checkAll() {
+    ContentReport report;
+    content::Checker checker(*files_);
+    const auto scenes = files_->names(ContentKind::Scene);
+    const auto templates = files_->names(ContentKind::Template);
+    report.scenes = static_cast<int>(scenes.size());
+    report.templates = static_cast<int>(templates.size());
+    report.errors = files_->listingProblems();
+    std::vector<std::string> sceneErrors;
+    const auto layers = layersOfAllScenes(checker, scenes, &sceneErrors);
+    std::set<std::string> seen(report.errors.begin(), report.errors.end());
+    appendNew(report.errors, seen, sceneErrors);
+    for (const auto& name : templates) appendNew(report.errors, seen, checker.spawnable(name, &layers, /*requireFields=*/false).lines());
+    return report;
+}
+
+} // namespace mw

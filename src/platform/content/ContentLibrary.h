@@ -1,0 +1,50 @@
+#pragma once
+// Scenes and templates written as JSON files (or texts), checked completely before anything
+// is built: a scene with any error is refused with every error listed, one per line, and the
+// running scene stays. See docs/scene-format.md for the format.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/content/ContentFiles.h"
+#include "platform/core/ContentSource.h"
+
+namespace mw {
+
+namespace content {
+class Checker;
+}
+
+struct ContentReport {
+    int scenes = 0;
+    int templates = 0;
+    std::vector<std::string> errors; // each once, in file order
+};
+
+class ContentLibrary : public ContentSource {
+public:
+    explicit ContentLibrary(std::unique_ptr<ContentFiles> files);
+    ~ContentLibrary() override;
+    ContentLibrary(const ContentLibrary&) = delete;
+    ContentLibrary& operator=(const ContentLibrary&) = delete;
+
+    std::vector<std::string> sceneNames() const override;
+    std::vector<std::string> templateNames() const;
+    // Each call reads the files afresh, so an edited stage loads as it now is.
+    std::optional<SceneBuilder> scene(const std::string& name, std::string& error) override;
+    // Spawns reuse what the last scene load read.
+    std::optional<TemplateBuilder> templ(const std::string& name, std::string& error) override;
+
+    // Every error of one scene or template; empty when it loads.
+    std::vector<std::string> checkScene(const std::string& name);
+    std::vector<std::string> checkTemplate(const std::string& name);
+    // Every scene and every template, and the problems of listing the folders.
+    ContentReport checkAll();
+
+private:
+    std::unique_ptr<ContentFiles> files_;
+    std::shared_ptr<content::Checker> current_; // the reading the running scene came from
+};
+
+} // namespace mw

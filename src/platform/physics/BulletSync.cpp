@@ -1,0 +1,357 @@
+// Keeping Bullet in line with the scene: before a step, whatever the game moved, added or
+// changed is handed to Bullet; after it, the bodies' poses go back to their objects.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/physics/BulletWorld.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+
+namespace mw::detail {
+
+namespace {
+
+// Bullet multiplies the friction of the two surfaces; this gives every pair 0.6.
+constexpr btScalar kSurfaceFriction = 0.7745967f;
+// A box scaled to nothing still needs a shape Bullet can handle.
+constexpr float kMinHalfExtent = 1e-4f;
+constexpr float kMinMass = 1e-3f;
+
+Pose scenePose(const SceneObject& o) { return {o.position(), o.rotation()}; }
+
+int depthOf(const SceneObject& o) {
+    int depth = 0;
+    for (const SceneObject* p = o.parent(); p; p = p->parent()) ++depth;
+    return depth;
+}
+
+// A collider's box in the frame of an ancestor's (or its own object's) position and rotation.
+// It is built from the local poses below that frame alone, so it stays exactly the same while
+// the frame moves and is not taken for a change every step.
+Pose boxInFrame(const SceneObject& frame, const SceneObject& object, const Vec3& center) {
+    std::vector<const SceneObject*> chain;
+    for (const SceneObject* o = &object; o && o != &frame; o = o->parent()) chain.push_back(o);
+    glm::mat4 m = glm::scale(glm::mat4(1), frame.lossyScale());
+    Quat r{1, 0, 0, 0};
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const SceneObject& o = **it;
+        m = m * glm::translate(glm::mat4(1), o.localPosition()) * glm::mat4_cast(o.localRotation()) *
+            glm::scale(glm::mat4(1), o.localScale());
+        r = r * o.localRotation();
+    }
+    return {Vec3(m * glm::vec4(center, 1)), glm::normalize(r)};
+}
+
+Pose boxInWorld(const SceneObject& object, const Vec3& center) {
+    return {Vec3(object.localToWorld() * glm::vec4(center, 1)), object.rotation()};
+}
+
+Vec3 halfExtentsOf(const SceneObject& object, const Vec3& size) {
+    return glm::max(glm::abs(size * object.lossyScale()) * 0.5f, Vec3(kMinHalfExtent));
+}
+
+// Bullet's damping d scales the velocity by (1 - d)^dt each step; this d makes that factor
+// 1 / (1 + drag * dt).
+btScalar bulletDamping(float drag, double dt) {
+    if (!(drag > 0) || dt <= 0) return 0;
+    return static_cast<btScalar>(1.0 - std::pow(1.0 + double(drag) * dt, -1.0 / dt));
+}
+
+btVector3 freeAxes(bool x, bool y, bool z) { return {x ? 0.f : 1.f, y ? 0.f : 1.f, z ? 0.f : 1.f}; }
+
+} // namespace
+
+void BulletWorld::syncFromScene(double dt) {
+    if (world_.settings().collides != appliedMatrix_) {
+        appliedMatrix_ = world_.settings().collides;
+        refilterAll();
+    }
+
+    // Bodies first: followers and compounds are placed against the bodies' new poses.
+    byObject_.clear();
+    for (auto& [serial, s] : bodies_) {
+        if (!live(*s->owner)) {
+            dropConstraintsOf(*s);
+            leaveWorld(*s);
+            continue;
+        }
+        byObject_.emplace(objectKey(s->owner->object()), s.get());
+        const int depth = depthOf(s->owner->object());
+        if (depth != s->depth) {
+            s->depth = depth;
+            writeOrderDirty_ = true;
+        }
+        syncBodyPose(*s);
+    }
+    if (writeOrderDirty_) {
+        writeOrder_.clear();
+        for (auto& [serial, s] : bodies_) writeOrder_.push_back(s.get());
+        std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
+                         [](const BodySlot* a, const BodySlot* b) { return a->depth < b->depth; });
+        writeOrderDirty_ = false;
+    }
+
+    for (auto& [serial, c] : colliders_) {
+        if (!live(*c)) {
+            dropColliderSlot(serial);
+            continue;
+        }
+        BodySlot* owner = ownerOf(c->object());
+        if (owner && !c->isTrigger) {
+            dropColliderSlot(serial);
+            const Collider::LocalBox box = c->localBox();
+            owner->wanted.push_back({serial, c, boxInFrame(owner->owner->object(), c->object(), box.center),
+                                     halfExtentsOf(c->object(), box.size)});
+        } else {
+            syncCollider(serial, *c, owner);
+        }
+    }
+
+    for (auto& [serial, s] : bodies_) {
+        if (bodyOn(s->owner->object()) != s.get()) { // gone, or a second body on its object
+            s->wanted.clear();
+            continue;
+        }
+        buildCompound(*s);
+        configure(*s, dt);
+        enterWorld(*s);
+    }
+    syncJoints();
+}
+
+void BulletWorld::syncBodyPose(BodySlot& s) {
+    RigidBody& rb = *s.owner;
+    btRigidBody& body = *s.body;
+    s.moved = false;
+    const Pose scene = scenePose(rb.object());
+    if (scene != s.lastPose) {
+        // The game put the object somewhere: a teleport, which keeps the velocity.
+        body.setWorldTransform(toBt(scene));
+        body.setInterpolationWorldTransform(toBt(scene));
+        s.lastPose = scene;
+    }
+    if (!rb.targetPosition_ && !rb.targetRotation_) return;
+    btTransform target = body.getWorldTransform();
+    if (rb.targetPosition_) target.setOrigin(toBt(*rb.targetPosition_));
+    if (rb.targetRotation_) target.setRotation(toBt(*rb.targetRotation_));
+    rb.targetPosition_.reset();
+    rb.targetRotation_.reset();
+    body.setWorldTransform(target);
+    if (rb.isKinematic) {
+        // Bullet turns the way from the last pose (kept as the interpolation pose) to this one
+        // into the body's velocity for the step, which is what carries riders along.
+        s.moved = true;
+    } else {
+        body.setInterpolationWorldTransform(target);
+    }
+}
+
+void BulletWorld::syncCollider(std::uint64_t serial, Collider& c, BodySlot* owner) {
+    const SceneObject& object = c.object();
+    const Collider::LocalBox box = c.localBox();
+    const Vec3 half = halfExtentsOf(object, box.size);
+    RigidBody* follows = owner ? owner->owner : nullptr;
+    const btTransform pose =
+        owner ? owner->body->getWorldTransform() * toBt(boxInFrame(owner->owner->object(), object, box.center))
+              : toBt(boxInWorld(object, box.center));
+    const bool trigger = c.isTrigger;
+    const int layer = object.layer();
+
+    auto it = colliderSlots_.find(serial);
+    if (it != colliderSlots_.end()) {
+        ColliderSlot& s = *it->second;
+        if (s.follows == follows && s.proxy.trigger == trigger && s.proxy.layer == layer && s.halfExtents == half) {
+            if (follows) {
+                s.object->setWorldTransform(pose);
+            } else if (const Pose now = toPose(pose); now != s.pose) {
+                s.pose = now;
+                s.object->setWorldTransform(pose);
+                dynamics_->updateSingleAabb(s.object.get());
+            }
+            return;
+        }
+        // Anything else that changed alters what it may touch: it enters Bullet afresh.
+        dropColliderSlot(serial);
+    }
+
+    auto slot = std::make_unique<ColliderSlot>();
+    ColliderSlot& s = *slot;
+    s.collider = &c;
+    s.follows = follows;
+    s.halfExtents = half;
+    s.pose = toPose(pose);
+    s.shape = std::make_unique<btBoxShape>(toBt(half));
+    s.object = std::make_unique<btCollisionObject>();
+    s.object->setCollisionShape(s.shape.get());
+    s.object->setWorldTransform(pose);
+    s.object->setInterpolationWorldTransform(pose);
+    int flags = follows ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    s.object->setCollisionFlags(flags);
+    s.object->setFriction(kSurfaceFriction);
+    s.object->setRestitution(0);
+    s.object->forceActivationState(follows ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    s.proxy.body = follows;
+    s.proxy.trigger = trigger;
+    s.proxy.layer = layer;
+    s.proxy.parts = {&c};
+    s.object->setUserPointer(&s.proxy);
+    dynamics_->addCollisionObject(s.object.get());
+    colliderSlots_.emplace(serial, std::move(slot));
+}
+
+void BulletWorld::buildCompound(BodySlot& s) {
+    if (s.wanted == s.built) {
+        s.wanted.clear();
+        return;
+    }
+    const bool sameBoxes = s.wanted.size() == s.built.size() &&
+                           std::equal(s.wanted.begin(), s.wanted.end(), s.built.begin(), [](const Part& a, const Part& b) {
+                               return a.serial == b.serial && a.halfExtents == b.halfExtents;
+                           });
+    if (sameBoxes) {
+        // Only moved within the body: keep the shape, so that contacts carry on.
+        for (std::size_t i = 0; i < s.wanted.size(); ++i)
+            if (!(s.wanted[i].local == s.built[i].local))
+                s.shape->updateChildTransform(static_cast<int>(i), toBt(s.wanted[i].local), false);
+        s.shape->recalculateLocalAabb();
+    } else {
+        auto shape = std::make_unique<btCompoundShape>(false, static_cast<int>(s.wanted.size()));
+        std::vector<std::unique_ptr<btBoxShape>> boxes;
+        for (const Part& part : s.wanted) {
+            boxes.push_back(std::make_unique<btBoxShape>(toBt(part.halfExtents)));
+            shape->addChildShape(toBt(part.local), boxes.back().get());
+        }
+        const bool wasIn = s.inWorld;
+        leaveWorld(s);
+        s.body->setCollisionShape(shape.get());
+        s.shape = std::move(shape);
+        s.boxes = std::move(boxes);
+        s.proxy.parts.clear();
+        for (const Part& part : s.wanted) s.proxy.parts.push_back(part.collider);
+        if (wasIn) enterWorld(s);
+    }
+    s.built = std::move(s.wanted);
+    s.wanted.clear();
+    s.configured = false; // the inertia follows the shape
+}
+
+void BulletWorld::configure(BodySlot& s, double dt) {
+    RigidBody& rb = *s.owner;
+    const BodySlot::Applied want{rb.isKinematic, rb.useGravity, rb.object().layer(), rb.mass, rb.drag, rb.angularDrag,
+                                 dt, {rb.freezePositionX, rb.freezePositionY, rb.freezePositionZ,
+                                      rb.freezeRotationX, rb.freezeRotationY, rb.freezeRotationZ}};
+    if (s.configured && want == s.applied) return;
+
+    // What the body may touch is settled as it enters the broadphase.
+    const bool reenter = s.inWorld && (want.kinematic != s.applied.kinematic || want.layer != s.applied.layer);
+    if (reenter) leaveWorld(s);
+    btRigidBody& body = *s.body;
+
+    if (rb.isKinematic) {
+        body.setMassProps(0, btVector3(0, 0, 0));
+        // Kinematic, not static: Bullet must keep turning its moves into velocities.
+        body.setCollisionFlags((body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT) &
+                               ~btCollisionObject::CF_STATIC_OBJECT);
+    } else {
+        float mass = rb.mass;
+        if (!(mass > 0) || !std::isfinite(mass)) {
+            warn(s, "mass " + std::to_string(rb.mass) + " is not a positive number; using " + std::to_string(kMinMass));
+            mass = kMinMass;
+        }
+        btVector3 inertia(mass / 6, mass / 6, mass / 6); // a unit cube, for a body without solid shape
+        if (!s.built.empty()) s.shape->calculateLocalInertia(mass, inertia);
+        body.setCollisionFlags(body.getCollisionFlags() &
+                               ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
+        body.setMassProps(mass, inertia);
+        body.updateInertiaTensor();
+    }
+    body.setFriction(kSurfaceFriction);
+    body.setRestitution(0);
+
+    if (rb.useGravity) {
+        body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+        body.setGravity(toBt(gravity_));
+    } else {
+        body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        body.setGravity(btVector3(0, 0, 0));
+    }
+
+    if (rb.drag < 0 || rb.angularDrag < 0) warn(s, "drag and angularDrag cannot be negative; using 0");
+    body.setDamping(bulletDamping(rb.drag, dt), bulletDamping(rb.angularDrag, dt));
+
+    const btVector3 linear = freeAxes(rb.freezePositionX, rb.freezePositionY, rb.freezePositionZ);
+    const btVector3 angular = freeAxes(rb.freezeRotationX, rb.freezeRotationY, rb.freezeRotationZ);
+    body.setLinearFactor(linear);
+    body.setAngularFactor(angular);
+    body.setLinearVelocity(body.getLinearVelocity() * linear);
+    body.setAngularVelocity(body.getAngularVelocity() * angular);
+
+    s.proxy.dynamic = !rb.isKinematic;
+    s.proxy.layer = want.layer;
+    s.applied = want;
+    s.configured = true;
+    if (reenter) enterWorld(s);
+}
+
+void BulletWorld::applyForces() {
+    for (auto& [serial, s] : bodies_) {
+        if (!s->inWorld) continue;
+        RigidBody& rb = *s->owner;
+        if (!rb.isKinematic && rb.force_ != Vec3(0)) s->body->applyCentralForce(toBt(rb.force_));
+        rb.force_ = Vec3(0);
+        s->impactVelocity = toVec3(s->body->getLinearVelocity());
+        s->stepStartTransform = s->body->getWorldTransform();
+    }
+}
+
+void BulletWorld::writeBack() {
+    for (BodySlot* s : writeOrder_) {
+        if (!s->inWorld) continue;
+        btRigidBody& body = *s->body;
+        if (s->applied.kinematic) {
+            s->impactVelocity = toVec3(body.getLinearVelocity());
+            if (!s->moved) continue;
+        } else if (std::any_of(s->applied.freeze.begin(), s->applied.freeze.end(), [](bool f) { return f; })) {
+            // The solver honours the frozen axes only up to its tolerance; hold them exactly.
+            btTransform t = body.getWorldTransform();
+            btVector3 v = body.getLinearVelocity();
+            btVector3 w = body.getAngularVelocity();
+            for (int i = 0; i < 3; ++i) {
+                if (s->applied.freeze[static_cast<std::size_t>(i)]) {
+                    t.getOrigin()[i] = s->stepStartTransform.getOrigin()[i];
+                    v[i] = 0;
+                }
+                if (s->applied.freeze[static_cast<std::size_t>(i + 3)]) w[i] = 0;
+            }
+            if (s->applied.freeze[3] && s->applied.freeze[4] && s->applied.freeze[5])
+                t.setBasis(s->stepStartTransform.getBasis());
+            body.setWorldTransform(t);
+            body.setInterpolationWorldTransform(t);
+            body.setLinearVelocity(v);
+            body.setAngularVelocity(w);
+        }
+        SceneObject& object = s->owner->object();
+        const btTransform& t = body.getWorldTransform();
+        object.setPosition(toVec3(t.getOrigin()));
+        object.setRotation(toQuat(t.getRotation()));
+        s->lastPose = scenePose(object);
+    }
+}
+
+void BulletWorld::refilterAll() {
+    // The collision matrix changed: every object enters the broadphase again, in serial order.
+    for (auto& [serial, s] : bodies_)
+        if (s->inWorld) {
+            leaveWorld(*s);
+            enterWorld(*s);
+        }
+    for (auto& [serial, s] : colliderSlots_) {
+        dynamics_->removeCollisionObject(s->object.get());
+        dynamics_->addCollisionObject(s->object.get());
+    }
+}
+
+} // namespace mw::detail

@@ -1,0 +1,188 @@
+#pragma once
+// Private to src/platform/physics: the Bullet world behind Physics, one record per Bullet
+// object, and the work of keeping them in line with the scene. Bullet's headers stop here.
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Handles.h"
+#include "platform/core/Math.h"
+#include "platform/core/SceneSettings.h"
+#include "platform/physics/BulletConvert.h"
+
+namespace mw {
+class World;
+class SceneObject;
+class Collider;
+class RigidBody;
+class FixedJoint;
+} // namespace mw
+
+namespace mw::detail {
+
+// What a Bullet collision object stands for; Bullet hands it back through the user pointer.
+struct Proxy {
+    RigidBody* body = nullptr; // the body this is, or moves with; null for a static collider
+    bool isBody = false;       // the body's own object: the compound of its solid colliders
+    bool dynamic = false;      // isBody, and the body is not kinematic
+    bool trigger = false;
+    int layer = 0;
+    std::vector<Collider*> parts; // compound children by child index, or the one collider
+
+    Collider* partAt(int index) const;
+};
+
+// One solid box of a body's compound, in the frame of the body's position and rotation.
+struct Part {
+    std::uint64_t serial = 0;
+    Collider* collider = nullptr;
+    Pose local;
+    Vec3 halfExtents{0, 0, 0};
+    bool operator==(const Part&) const = default;
+};
+
+struct BodySlot {
+    RigidBody* owner = nullptr;
+    std::unique_ptr<btCompoundShape> shape;
+    std::vector<std::unique_ptr<btBoxShape>> boxes;
+    std::unique_ptr<btRigidBody> body;
+    Proxy proxy;
+    std::vector<Part> built;  // what the compound holds
+    std::vector<Part> wanted; // gathered during a sync
+    Pose lastPose;            // as last read from or written to the scene: a difference is a teleport
+    bool inWorld = false;
+    bool moved = false; // a kinematic move was given to Bullet this step
+    int depth = 0;      // parents write their poses back before their children
+    // The fields as last applied, so that a change is noticed at the next step.
+    struct Applied {
+        bool kinematic = false, useGravity = true;
+        int layer = 0;
+        float mass = 0, drag = -1, angularDrag = -1;
+        double dt = 0;
+        std::array<bool, 6> freeze{};
+        bool operator==(const Applied&) const = default;
+    } applied;
+    bool configured = false;
+    std::string warned; // the last complaint about the fields, so it is logged once
+    // Dynamic: the velocity as the step began; kinematic: that of the step's move. Contacts
+    // report it as the speed of impact.
+    Vec3 impactVelocity{0, 0, 0};
+    btTransform stepStartTransform;
+};
+
+// A collider with a collision object of its own: static, or following an ancestor's body.
+struct ColliderSlot {
+    Collider* collider = nullptr;
+    RigidBody* follows = nullptr;
+    std::unique_ptr<btBoxShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+    Proxy proxy;
+    Vec3 halfExtents{0, 0, 0};
+    Pose pose; // the world pose last given to Bullet
+};
+
+struct JointSlot {
+    FixedJoint* joint = nullptr;
+    std::unique_ptr<btTypedConstraint> constraint;
+    BodySlot* a = nullptr;
+    BodySlot* b = nullptr; // null: welded to the world
+    std::uint64_t version = 0;
+    bool warned = false;
+};
+
+// Still part of the scene: not removed, its object not being destroyed.
+bool live(const Component& c);
+std::uint64_t objectKey(const SceneObject& object);
+
+// Two colliders touching after a step, the lower serial first.
+struct Touch {
+    std::uint64_t lo = 0, hi = 0;
+    bool trigger = false;
+    Collider* colliders[2] = {nullptr, nullptr};
+    RigidBody* bodies[2] = {nullptr, nullptr};
+    Vec3 point{0, 0, 0};
+    Vec3 normalOnLo{0, 0, 0}; // pushes the lower-serial side away from the other
+};
+
+class BulletWorld {
+public:
+    explicit BulletWorld(World& world);
+    ~BulletWorld();
+    BulletWorld(const BulletWorld&) = delete;
+    BulletWorld& operator=(const BulletWorld&) = delete;
+
+    Vec3 gravity() const { return gravity_; }
+    void setGravity(const Vec3& g);
+
+    void add(RigidBody& body);
+    void remove(RigidBody& body);
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    void add(FixedJoint& joint);
+    void remove(FixedJoint& joint);
+
+    void step(double dt);
+
+    // Whether two Bullet objects may touch at all (layers, triggers, who moves).
+    bool mayTouch(const Proxy& a, const Proxy& b) const;
+
+private:
+    // scene -> Bullet (BulletSync.cpp)
+    void syncFromScene(double dt);
+    void syncBodyPose(BodySlot& s);
+    void syncCollider(std::uint64_t serial, Collider& c, BodySlot* owner);
+    void buildCompound(BodySlot& s);
+    void configure(BodySlot& s, double dt);
+    void applyForces();
+    void writeBack();
+    void refilterAll();
+
+    // joints (BulletJoints.cpp)
+    void syncJoints();
+    void dropConstraint(JointSlot& j);
+    void dropConstraintsOf(BodySlot& s);
+
+    // events (ContactEvents.cpp)
+    std::vector<Touch> touching() const;
+    void reportNewTouches();
+
+    void enterWorld(BodySlot& s);
+    void leaveWorld(BodySlot& s);
+    void dropColliderSlot(std::uint64_t serial);
+    void dropFollowersOf(const RigidBody& body);
+    BodySlot* ownerOf(const SceneObject& object) const;
+    BodySlot* bodyOn(const SceneObject& object) const;
+    void warn(BodySlot& s, const std::string& text);
+
+    World& world_;
+    Vec3 gravity_{0, -9.81f, 0};
+    std::array<std::uint32_t, SceneSettings::kMaxLayers> appliedMatrix_{};
+
+    // The filter outlives the pair cache that calls it.
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+
+    // Keyed by component serial, so that everything is walked in creation order and two
+    // identical runs feed Bullet identically.
+    std::map<std::uint64_t, std::unique_ptr<BodySlot>> bodies_;
+    std::map<std::uint64_t, Collider*> colliders_;
+    std::map<std::uint64_t, std::unique_ptr<ColliderSlot>> colliderSlots_;
+    std::map<std::uint64_t, std::unique_ptr<JointSlot>> joints_;
+    std::vector<BodySlot*> writeOrder_; // by depth, then serial
+    bool writeOrderDirty_ = true;
+    std::unordered_map<std::uint64_t, BodySlot*> byObject_; // live bodies by object, rebuilt each sync
+
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> touchingBefore_; // sorted
+};
+
+} // namespace mw::detail

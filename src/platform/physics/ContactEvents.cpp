@@ -1,0 +1,141 @@
+// Trigger entries and collision starts: after each step, the colliders that touch now and did
+// not before are told, both sides, in the order of their serials.
+//
+// Two colliders touch when Bullet's narrowphase keeps at least one contact point for them.
+// Boxes gain a point only when they really overlap (not when their bounding boxes do), and keep
+// it until they are apart by more than Bullet's small breaking distance, so a pair resting
+// face to face does not flicker in and out.
+#include <algorithm>
+
+#include "platform/core/World.h"
+#include "platform/physics/BulletWorld.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/RigidBody.h"
+
+namespace mw::detail {
+
+namespace {
+
+struct Side {
+    ComponentHandle collider;
+    ComponentHandle body; // the body the collider moves with, if any
+    Vec3 velocity{0, 0, 0};
+};
+
+struct ContactEvent {
+    bool trigger = false;
+    Side sides[2];
+    Vec3 point{0, 0, 0};
+    Vec3 normalOnFirst{0, 0, 0};
+};
+
+std::pair<std::uint64_t, std::uint64_t> keyOf(const Touch& t) { return {t.lo, t.hi}; }
+
+// A collider disabled, deactivated, removed or being destroyed by an earlier handler is out.
+bool inPlay(const Component* c) { return c && live(*c) && c->isActiveAndEnabled(); }
+
+void addBehaviours(const SceneObject& object, std::vector<ComponentHandle>& out) {
+    for (const auto& c : object.components())
+        if (dynamic_cast<Behaviour*>(c.get())) out.emplace_back(c.get());
+}
+
+// Behaviours may destroy, move or deactivate things, or add and remove colliders, from inside
+// an event; so every handle is looked up again right before each call.
+void deliver(const ContactEvent& e, int self) {
+    const Side& mine = e.sides[self];
+    const Side& theirs = e.sides[1 - self];
+    const Collider* own = static_cast<const Collider*>(mine.collider.get());
+    if (!inPlay(own)) return;
+    std::vector<ComponentHandle> listeners;
+    addBehaviours(own->object(), listeners);
+    // A collider that moves with an ancestor's body speaks for that body too.
+    if (const Component* body = mine.body.get(); body && &body->object() != &own->object())
+        addBehaviours(body->object(), listeners);
+
+    for (const ComponentHandle& h : listeners) {
+        auto* behaviour = static_cast<Behaviour*>(h.get());
+        auto* other = static_cast<Collider*>(theirs.collider.get());
+        if (!behaviour || !inPlay(other) || !inPlay(mine.collider.get()) || !behaviour->object().activeInHierarchy())
+            continue;
+        if (e.trigger) {
+            behaviour->onTriggerEnter(*other);
+        } else {
+            Collision c;
+            c.collider = other;
+            c.object = &other->object();
+            c.rigidBody = static_cast<RigidBody*>(theirs.body.get());
+            c.point = e.point;
+            c.normal = self == 0 ? e.normalOnFirst : -e.normalOnFirst;
+            c.relativeVelocity = theirs.velocity - mine.velocity;
+            behaviour->onCollisionEnter(c);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<Touch> BulletWorld::touching() const {
+    std::vector<Touch> out;
+    const int manifolds = dispatcher_->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const int points = m->getNumContacts();
+        if (points == 0) continue;
+        const auto* p0 = static_cast<const Proxy*>(m->getBody0()->getUserPointer());
+        const auto* p1 = static_cast<const Proxy*>(m->getBody1()->getUserPointer());
+        if (!p0 || !p1) continue;
+        for (int k = 0; k < points; ++k) {
+            const btManifoldPoint& pt = m->getContactPoint(k);
+            Collider* c0 = p0->partAt(pt.m_index0);
+            Collider* c1 = p1->partAt(pt.m_index1);
+            if (!c0 || !c1 || c0 == c1) continue;
+            const bool swap = c1->serial() < c0->serial();
+            Touch t;
+            t.lo = swap ? c1->serial() : c0->serial();
+            t.hi = swap ? c0->serial() : c1->serial();
+            t.trigger = p0->trigger || p1->trigger;
+            t.colliders[0] = swap ? c1 : c0;
+            t.colliders[1] = swap ? c0 : c1;
+            t.bodies[0] = swap ? p1->body : p0->body;
+            t.bodies[1] = swap ? p0->body : p1->body;
+            t.point = toVec3((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * btScalar(0.5));
+            // Bullet's normal points from body 1 toward body 0.
+            const Vec3 normal = toVec3(pt.m_normalWorldOnB);
+            t.normalOnLo = swap ? -normal : normal;
+            out.push_back(t);
+        }
+    }
+    // Manifolds come in a fixed order, so the first point kept for each pair is too.
+    std::stable_sort(out.begin(), out.end(), [](const Touch& a, const Touch& b) { return keyOf(a) < keyOf(b); });
+    out.erase(std::unique(out.begin(), out.end(), [](const Touch& a, const Touch& b) { return keyOf(a) == keyOf(b); }),
+              out.end());
+    return out;
+}
+
+void BulletWorld::reportNewTouches() {
+    const std::vector<Touch> now = touching();
+    std::vector<ContactEvent> events;
+    for (const Touch& t : now) {
+        if (std::binary_search(touchingBefore_.begin(), touchingBefore_.end(), keyOf(t))) continue;
+        ContactEvent e;
+        e.trigger = t.trigger;
+        for (int i = 0; i < 2; ++i) {
+            e.sides[i].collider = ComponentHandle(t.colliders[i]);
+            e.sides[i].body = ComponentHandle(t.bodies[i]);
+            if (t.bodies[i] && t.bodies[i]->slot_) e.sides[i].velocity = t.bodies[i]->slot_->impactVelocity;
+        }
+        e.point = t.point;
+        e.normalOnFirst = t.normalOnLo;
+        events.push_back(e);
+    }
+    touchingBefore_.clear();
+    for (const Touch& t : now) touchingBefore_.push_back(keyOf(t));
+
+    for (const ContactEvent& e : events) {
+        deliver(e, 0);
+        deliver(e, 1);
+    }
+}
+
+} // namespace mw::detail

@@ -1,0 +1,46 @@
+#pragma once
+// The physics world of one World, on Bullet. Each fixed step (after the behaviours' physics
+// ticks) it takes up what the game changed in the scene, steps once by exactly the fixed step,
+// writes the bodies' poses back to their objects and then tells behaviours about new trigger
+// entries and new contacts. See docs/physics.md.
+#include <memory>
+
+#include "platform/core/Math.h"
+#include "platform/core/Subsystem.h"
+
+namespace mw {
+
+class World;
+class RigidBody;
+class Collider;
+class FixedJoint;
+
+namespace detail {
+class BulletWorld;
+}
+
+class Physics : public Subsystem {
+public:
+    explicit Physics(World& world);
+    ~Physics() override;
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+
+    // Starts as the scene's gravity at each scene load; a change acts on every body at once.
+    Vec3 gravity() const;
+    void setGravity(const Vec3& gravity);
+
+    void fixedStep(double dt) override;
+    void sceneLoaded() override;
+
+private:
+    friend class RigidBody;
+    friend class Collider;
+    friend class FixedJoint;
+    detail::BulletWorld& bullet() { return *bullet_; }
+
+    World& world_;
+    std::unique_ptr<detail::BulletWorld> bullet_;
+};
+
+} // namespace mw

@@ -1,0 +1,93 @@
+// Bodies falling, coming to rest, reacting to gravity changes and to teleports.
+#include <gtest/gtest.h>
+
+#include "PhysicsScene.h"
+
+using namespace mw;
+using namespace mwtest;
+
+TEST(GravityAndRest, FallingBoxComesToRestOnStaticBox) {
+    World world;
+    box(world, "Ground", {0, 0, 0}, Motion::Static, {10, 1, 10});
+    SceneObject& crate = box(world, "Crate", {0, 3, 0});
+    steps(world, 150);
+    EXPECT_NEAR(crate.position().y, 1.0f, 0.02f); // ground top 0.5 plus half the crate
+    EXPECT_NEAR(crate.position().x, 0.0f, 1e-3f);
+    EXPECT_LT(glm::length(bodyOf(crate).velocity()), 0.05f);
+}
+
+TEST(GravityAndRest, ChildColliderIsPartOfTheBodyShape) {
+    World world;
+    box(world, "Ground", {0, 0, 0}, Motion::Static, {10, 1, 10});
+    SceneObject& car = box(world, "Car", {0, 4, 0});
+    box(world, "Wheel", {0, 3, 0}, Motion::Static, {1, 1, 1}, false, &car);
+    steps(world, 150);
+    // The wheel, a body-less child one metre below the car, is what stands on the ground.
+    EXPECT_NEAR(car.position().y, 2.0f, 0.03f);
+}
+
+struct GravityChange {
+    const char* name;
+    int settleSteps; // before the change: 0 while still falling, many when at rest on the ground
+    Vec3 newGravity;
+};
+
+class GravityChangeTest : public ::testing::TestWithParam<GravityChange> {};
+
+TEST_P(GravityChangeTest, ExistingBodiesFollowTheNewGravityAtOnce) {
+    const GravityChange& c = GetParam();
+    World world;
+    box(world, "Ground", {0, 0, 0}, Motion::Static, {10, 1, 10});
+    SceneObject& crate = box(world, "Crate", {0, c.settleSteps ? 1.0f : 50.0f, 0});
+    steps(world, c.settleSteps ? c.settleSteps : 5);
+    world.subsystem<Physics>().setGravity(c.newGravity);
+    EXPECT_EQ(world.subsystem<Physics>().gravity(), c.newGravity);
+    const Vec3 before = bodyOf(crate).velocity();
+    steps(world, 1);
+    const Vec3 change = bodyOf(crate).velocity() - before;
+    EXPECT_NEAR(change.y, c.newGravity.y * kStep, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GravityChangeTest,
+                         ::testing::Values(GravityChange{"HopWhileFalling", 0, {0, -52, 0}},
+                                           GravityChange{"DeathWhileFalling", 0, {0, -150, 0}},
+                                           // A body long at rest must not have dozed off.
+                                           GravityChange{"UpwardAfterResting", 200, {0, 10, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GravityAndRest, SceneLoadSetsGravityAndRunTimeChangesHoldUntilTheNext) {
+    World world;
+    world.codeContent().addScene("Marsh", [](World& w) { w.settings().gravity = {0, -20, 0}; });
+    ASSERT_TRUE(world.loadSceneNow("Marsh"));
+    Physics& physics = world.subsystem<Physics>();
+    EXPECT_EQ(physics.gravity(), Vec3(0, -20, 0));
+    physics.setGravity({0, -52, 0});
+    steps(world, 3);
+    EXPECT_EQ(physics.gravity(), Vec3(0, -52, 0));
+    ASSERT_TRUE(world.loadSceneNow("Marsh"));
+    EXPECT_EQ(physics.gravity(), Vec3(0, -20, 0));
+}
+
+TEST(GravityAndRest, TeleportOfDynamicBodyIsHonouredOnTheNextStep) {
+    World world;
+    box(world, "Ground", {0, 0, 0}, Motion::Static, {10, 1, 10});
+    SceneObject& crate = box(world, "Crate", {0, 1, 0});
+    steps(world, 20);
+    crate.setPosition({30, 8, -4});
+    steps(world, 1);
+    EXPECT_NEAR(crate.position().x, 30.0f, 1e-3f);
+    EXPECT_NEAR(crate.position().z, -4.0f, 1e-3f);
+    EXPECT_NEAR(crate.position().y, 8.0f, 0.01f); // one step of fall at most
+    steps(world, 30);
+    EXPECT_LT(crate.position().y, 4.0f); // nothing under it there
+}
+
+TEST(GravityAndRest, MovedStaticColliderIsReReadBeforeTheStep) {
+    World world;
+    SceneObject& ground = box(world, "Ground", {0, 0, 0}, Motion::Static, {10, 1, 10});
+    SceneObject& crate = box(world, "Crate", {0, 1, 0});
+    steps(world, 20);
+    ground.setPosition({0, -3, 0});
+    steps(world, 60);
+    EXPECT_NEAR(crate.position().y, -2.0f, 0.03f); // landed on the ground where it is now
+}

@@ -1,0 +1,122 @@
+// Trigger entries: once per entry, both sides, nothing on stay or exit, and child triggers
+// speaking for the body they move with.
+#include <gtest/gtest.h>
+
+#include "PhysicsScene.h"
+
+using namespace mw;
+using namespace mwtest;
+
+namespace {
+
+// Moves a body to a series of x positions, one per step, either by teleporting it or, for a
+// kinematic body, with movePosition.
+class Shuttle : public Behaviour {
+public:
+    std::vector<float> xs;
+    std::size_t next = 0;
+    void fixedUpdate() override {
+        if (next >= xs.size()) return;
+        auto& rb = *object().getComponent<RigidBody>();
+        const Vec3 to(xs[next++], 0, 0);
+        if (rb.isKinematic)
+            rb.movePosition(to);
+        else
+            object().setPosition(to);
+    }
+};
+
+std::vector<float> enterStayLeaveEnter() {
+    std::vector<float> xs;
+    for (int i = 0; i < 3; ++i) xs.push_back(-5);
+    for (int i = 0; i < 6; ++i) xs.push_back(0); // stays inside
+    for (int i = 0; i < 4; ++i) xs.push_back(5); // out on the far side
+    for (int i = 0; i < 4; ++i) xs.push_back(0.3f);
+    return xs;
+}
+
+} // namespace
+
+struct EntryCase {
+    const char* name;
+    Motion mover;
+    bool solidVolume; // the volume is solid, the mover the trigger
+};
+
+class TriggerEntryTest : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(TriggerEntryTest, EachEntryIsReportedOnceToBothSides) {
+    const EntryCase& c = GetParam();
+    World world;
+    std::vector<std::string> events;
+    SceneObject& volume = box(world, "Water", {0, 0, 0}, Motion::Static, {2, 2, 2}, !c.solidVolume);
+    SceneObject& frog = box(world, "Frog", {-5, 0, 0}, c.mover, {0.5f, 0.5f, 0.5f}, c.solidVolume);
+    bodyOf(frog).useGravity = false;
+    frog.addComponent<Shuttle>().xs = enterStayLeaveEnter();
+    listen(volume, events);
+    listen(frog, events);
+
+    steps(world, 3 + 6);
+    EXPECT_EQ(events, (std::vector<std::string>{"Water trigger Frog", "Frog trigger Water"}));
+    steps(world, 4 + 4 + 5);
+    EXPECT_EQ(count(events, "Water trigger Frog"), 2);
+    EXPECT_EQ(count(events, "Frog trigger Water"), 2);
+    EXPECT_EQ(events.size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TriggerEntryTest,
+                         ::testing::Values(EntryCase{"TeleportedDynamic", Motion::Dynamic, false},
+                                           EntryCase{"MovedKinematic", Motion::Kinematic, false},
+                                           EntryCase{"TriggerOnTheBody", Motion::Dynamic, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TriggerEvents, ChildTriggerSpeaksForItsKinematicBody) {
+    World world;
+    std::vector<std::string> events;
+    SceneObject& croc = box(world, "Croc", {0, 0, 0}, Motion::Kinematic, {3, 1, 1});
+    SceneObject& jaws = box(world, "Jaws", {2, 0, 0}, Motion::Static, {1, 1, 1}, true, &croc);
+    SceneObject& frog = box(world, "Frog", {4, 0, 0}, Motion::Dynamic, {0.5f, 0.5f, 0.5f});
+    bodyOf(frog).useGravity = false;
+    listen(croc, events);
+    listen(jaws, events);
+    listen(frog, events);
+    steps(world, 2);
+    EXPECT_TRUE(events.empty());
+
+    // The croc swims toward the frog; its jaws reach the frog, its solid body does not.
+    for (int i = 0; i < 20; ++i) {
+        bodyOf(croc).movePosition(croc.position() + Vec3(0.1f, 0, 0));
+        steps(world, 1);
+    }
+    EXPECT_EQ(count(events, "Jaws trigger Frog"), 1);
+    EXPECT_EQ(count(events, "Croc trigger Frog"), 1);
+    EXPECT_EQ(count(events, "Frog trigger Jaws"), 1);
+    EXPECT_EQ(events.size(), 3u);
+    EXPECT_NEAR(jaws.position().x, 4.0f, 1e-4f); // the child moved with its body
+}
+
+TEST(TriggerEvents, OverlapOfBoundingBoxesAloneIsNoEntry) {
+    World world;
+    std::vector<std::string> events;
+    SceneObject& reed = box(world, "Reed", {0, 0, 0}, Motion::Static, {1, 1, 1}, true);
+    reed.setEulerAngles({0, 45, 0}); // a diamond seen from above; its bounding box reaches 0.707
+    SceneObject& fly = box(world, "Fly", {0.6f, 0, 0.6f}, Motion::Dynamic, {0.2f, 0.2f, 0.2f});
+    bodyOf(fly).useGravity = false;
+    listen(fly, events);
+    steps(world, 5);
+    EXPECT_TRUE(events.empty());
+    fly.setPosition({0.3f, 0, 0.3f});
+    steps(world, 1);
+    EXPECT_EQ(events, std::vector<std::string>{"Fly trigger Reed"});
+}
+
+TEST(TriggerEvents, StaticTriggerAndStaticColliderReportNothing) {
+    World world;
+    std::vector<std::string> events;
+    SceneObject& a = box(world, "Marker", {0, 0, 0}, Motion::Static, {1, 1, 1}, true);
+    SceneObject& b = box(world, "Stone", {0.2f, 0, 0}, Motion::Static);
+    listen(a, events);
+    listen(b, events);
+    steps(world, 5);
+    EXPECT_TRUE(events.empty());
+}

@@ -13,14 +13,16 @@ const char* whatItNeeds(const std::string& action) {
 }
 } // namespace
 
-void Actions::dispatch(const InputAction& action) {
+bool Actions::tryDispatch(const InputAction& action) {
     auto it = handlers_.find(action.action);
-    if (it != handlers_.end()) {
-        it->second(action);
-        return;
-    }
+    return it != handlers_.end() && it->second(action);
+}
+
+bool Actions::dispatch(const InputAction& action) {
+    if (tryDispatch(action)) return true;
     if (reported_.insert(action.action).second)
-        logLine("input: '" + action.action + "' needs " + whatItNeeds(action.action) + ", which this build does not have yet");
+        logLine("input: nothing took '" + action.action + "'; it needs " + whatItNeeds(action.action));
+    return false;
 }
 
 } // namespace mw

@@ -1,7 +1,9 @@
 #pragma once
 // Where input actions (from the keyboard, the pointer, or a headless --input file) go. The
-// parts of the game that own an action register for it; an action nobody has claimed is
-// logged once, naming what it needs.
+// parts of the game that own an action register for it. A handler returns whether it took the
+// action: the direction keys press the direction buttons in a stage, and when no stage takes
+// them they move the menu selection instead. An action nobody takes is logged once, naming
+// what it needs.
 #include <functional>
 #include <map>
 #include <set>
@@ -13,9 +15,12 @@ namespace mw {
 
 class Actions {
 public:
-    using Handler = std::function<void(const InputAction&)>;
+    using Handler = std::function<bool(const InputAction&)>;
     void on(const std::string& action, Handler handler) { handlers_[action] = std::move(handler); }
-    void dispatch(const InputAction& action);
+    // True when a handler took it.
+    bool tryDispatch(const InputAction& action);
+    // As tryDispatch, and an action nobody took is logged (once per action).
+    bool dispatch(const InputAction& action);
 
 private:
     std::map<std::string, Handler> handlers_;

@@ -138,13 +138,27 @@ void BulletWorld::syncBodyPose(BodySlot& s) {
     if (rb.targetRotation_) target.setRotation(toBt(*rb.targetRotation_));
     rb.targetPosition_.reset();
     rb.targetRotation_.reset();
-    body.setWorldTransform(target);
     if (rb.isKinematic) {
-        // Bullet turns the way from the last pose (kept as the interpolation pose) to this one
-        // into the body's velocity for the step, which is what carries riders along.
+        // Bullet would put a kinematic body at its target before the solve, so that whatever
+        // is welded to it or resting on it sees the whole move as an error to correct. Instead
+        // it stays where it is for the step, moving at the speed that takes it to the target.
         s.moved = true;
+        s.moveTarget = target;
+        kinematicMoves_.push_back(&s);
     } else {
+        body.setWorldTransform(target);
         body.setInterpolationWorldTransform(target);
+    }
+}
+
+void BulletWorld::startKinematicMoves(btDynamicsWorld* dynamics, btScalar dt) {
+    // Runs inside the step, after Bullet has set every kinematic body's velocity to zero.
+    auto& self = *static_cast<BulletWorld*>(dynamics->getWorldUserInfo());
+    for (BodySlot* s : self.kinematicMoves_) {
+        btVector3 linear, angular;
+        btTransformUtil::calculateVelocity(s->body->getWorldTransform(), s->moveTarget, dt, linear, angular);
+        s->body->setLinearVelocity(linear);
+        s->body->setAngularVelocity(angular);
     }
 }
 
@@ -308,6 +322,11 @@ void BulletWorld::applyForces() {
 }
 
 void BulletWorld::writeBack() {
+    for (BodySlot* s : kinematicMoves_) {
+        s->body->setWorldTransform(s->moveTarget);
+        s->body->setInterpolationWorldTransform(s->moveTarget);
+    }
+    kinematicMoves_.clear();
     for (BodySlot* s : writeOrder_) {
         if (!s->inWorld) continue;
         btRigidBody& body = *s->body;

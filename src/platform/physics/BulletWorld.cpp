@@ -59,6 +59,7 @@ BulletWorld::BulletWorld(World& world)
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                           config_.get())) {
     dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    dynamics_->setInternalTickCallback(&BulletWorld::startKinematicMoves, this, true);
     // Static colliders sleep and are refitted only when the game moves them.
     dynamics_->setForceUpdateAllAabbs(false);
     appliedMatrix_ = world.settings().collides;

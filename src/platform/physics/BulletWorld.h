@@ -57,7 +57,8 @@ struct BodySlot {
     std::vector<Part> wanted; // gathered during a sync
     Pose lastPose;            // as last read from or written to the scene: a difference is a teleport
     bool inWorld = false;
-    bool moved = false; // a kinematic move was given to Bullet this step
+    bool moved = false;      // a kinematic move is under way this step
+    btTransform moveTarget;  // ...and where it ends
     int depth = 0;      // parents write their poses back before their children
     // The fields as last applied, so that a change is noticed at the next step.
     struct Applied {
@@ -140,6 +141,7 @@ private:
     void buildCompound(BodySlot& s);
     void configure(BodySlot& s, double dt);
     void applyForces();
+    static void startKinematicMoves(btDynamicsWorld* dynamics, btScalar dt);
     void writeBack();
     void refilterAll();
 
@@ -178,7 +180,8 @@ private:
     std::map<std::uint64_t, Collider*> colliders_;
     std::map<std::uint64_t, std::unique_ptr<ColliderSlot>> colliderSlots_;
     std::map<std::uint64_t, std::unique_ptr<JointSlot>> joints_;
-    std::vector<BodySlot*> writeOrder_; // by depth, then serial
+    std::vector<BodySlot*> kinematicMoves_; // this step's, in serial order
+    std::vector<BodySlot*> writeOrder_;     // by depth, then serial
     bool writeOrderDirty_ = true;
     std::unordered_map<std::uint64_t, BodySlot*> byObject_; // live bodies by object, rebuilt each sync
 

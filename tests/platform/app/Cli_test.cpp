@@ -106,9 +106,9 @@ TEST(Cli, InputActionsWithoutTheirPartLogOneLineEach) {
     int forward = 0, pause = 0, click = 0;
     for (const auto& line : d["log"]) {
         const std::string s = line;
-        forward += s.find("'forward' needs") != std::string::npos;
-        pause += s.find("'pause' needs") != std::string::npos;
-        click += s.find("'click' needs") != std::string::npos;
+        forward += s.find("took 'forward'") != std::string::npos;
+        pause += s.find("took 'pause'") != std::string::npos;
+        click += s.find("took 'click'") != std::string::npos;
     }
     EXPECT_EQ(forward, 1) << "said once, not per press";
     EXPECT_EQ(pause, 1);
@@ -123,7 +123,7 @@ TEST(Cli, LogFileIsWrittenInTheDataFolder) {
     std::ifstream log(data.file("log.txt"));
     std::string first;
     std::getline(log, first);
-    EXPECT_NE(first.find("'left' needs"), std::string::npos) << first;
+    EXPECT_NE(first.find("took 'left'"), std::string::npos) << first;
 }
 
 } // namespace

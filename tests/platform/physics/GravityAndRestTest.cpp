@@ -78,8 +78,8 @@ TEST(GravityAndRest, TeleportOfDynamicBodyIsHonouredOnTheNextStep) {
     EXPECT_NEAR(crate.position().x, 30.0f, 1e-3f);
     EXPECT_NEAR(crate.position().z, -4.0f, 1e-3f);
     EXPECT_NEAR(crate.position().y, 8.0f, 0.01f); // one step of fall at most
-    steps(world, 30);
-    EXPECT_LT(crate.position().y, 4.0f); // nothing under it there
+    steps(world, 60);
+    EXPECT_LT(crate.position().y, 2.0f); // nothing under it there
 }
 
 TEST(GravityAndRest, MovedStaticColliderIsReReadBeforeTheStep) {

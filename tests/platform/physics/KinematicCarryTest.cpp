@@ -10,19 +10,34 @@ TEST(KinematicCarry, BoxOnMovingPlatformRidesAlong) {
     World world;
     SceneObject& raft = box(world, "Raft", {0, 0, 0}, Motion::Kinematic, {4, 0.5f, 4});
     SceneObject& crate = box(world, "Crate", {0, 0.76f, 0});
+    auto& drift = raft.addComponent<Drift>();
     steps(world, 25); // settle
     const Vec3 crateStart = crate.position();
-    const Vec3 raftStart = raft.position();
 
-    raft.addComponent<Drift>().velocity = {1.5f, 0, 0};
-    steps(world, 75);
-    const float raftTravel = raft.position().x - raftStart.x;
-    const float crateTravel = crate.position().x - crateStart.x;
-    EXPECT_NEAR(raftTravel, 1.5f * 75 * float(kStep), 1e-3f);
-    EXPECT_NEAR(crateTravel, raftTravel, 0.15f);
-    EXPECT_NEAR(crate.position().y, 0.75f, 0.03f); // still on top
+    drift.velocity = {1.5f, 0, 0};
+    steps(world, 25); // friction brings the crate up to speed
+    EXPECT_LT(crateStart.x + 1.5f * 25 * float(kStep) - crate.position().x, 0.25f);
+    const float raftAt = raft.position().x;
+    const float crateAt = crate.position().x;
+    steps(world, 50);
+    EXPECT_NEAR(raft.position().x - raftAt, 1.5f * 50 * float(kStep), 1e-3f);
+    EXPECT_NEAR(crate.position().x - crateAt, raft.position().x - raftAt, 0.01f);
+    EXPECT_NEAR(crate.position().y, 0.75f, 0.02f); // still on top
     EXPECT_NEAR(bodyOf(raft).velocity().x, 1.5f, 1e-3f);
-    EXPECT_NEAR(bodyOf(crate).velocity().x, 1.5f, 0.05f);
+    EXPECT_NEAR(bodyOf(crate).velocity().x, 1.5f, 0.01f);
+}
+
+TEST(KinematicCarry, TurningPlatformTurnsItsRider) {
+    World world;
+    SceneObject& turntable = box(world, "Turntable", {0, 0, 0}, Motion::Kinematic, {6, 0.5f, 6});
+    SceneObject& crate = box(world, "Crate", {0, 0.76f, 0});
+    auto& drift = turntable.addComponent<Drift>();
+    steps(world, 25);
+    drift.spin = 45;
+    steps(world, 100); // two seconds: 90 degrees
+    EXPECT_NEAR(turntable.eulerAngles().y, 90.0f, 0.1f);
+    EXPECT_NEAR(crate.eulerAngles().y, 90.0f, 5.0f);
+    EXPECT_LT(glm::length(Vec3(crate.position().x, 0, crate.position().z)), 0.05f);
 }
 
 TEST(KinematicCarry, TeleportedKinematicBodyFlingsNothing) {

@@ -39,6 +39,8 @@ struct TypeInfo {
     const FieldInfo* field(std::string_view fieldName) const;
 };
 
+template <class C> TypeInfo& typeInfoOf();
+
 namespace detail {
 template <class V> struct FieldTraits;
 template <> struct FieldTraits<int> { static FieldType type() { return {FieldKind::Int}; } };
@@ -72,8 +74,6 @@ std::string assignValue(Vec3& out, const FieldValue& v);
 std::string assignValue(ObjectRef& out, const FieldValue& v);
 std::string assignValue(TemplateRef& out, const FieldValue& v);
 std::string assignComponent(ComponentHandle& out, const FieldValue& v, const TypeInfo& wanted);
-
-template <class C> TypeInfo& typeInfoOf();
 
 template <class C> std::string assignValue(ComponentRef<C>& out, const FieldValue& v) {
     ComponentHandle h;

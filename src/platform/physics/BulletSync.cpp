@@ -110,7 +110,7 @@ void BulletWorld::syncFromScene(double dt) {
     }
 
     for (auto& [serial, s] : bodies_) {
-        if (bodyOn(s->owner->object()) != s.get()) { // gone, or a second body on its object
+        if (bodyOn(s->owner->object()) != s.get()) { // on its way out of the scene
             s->wanted.clear();
             continue;
         }
@@ -167,9 +167,11 @@ void BulletWorld::syncCollider(std::uint64_t serial, Collider& c, BodySlot* owne
     const Collider::LocalBox box = c.localBox();
     const Vec3 half = halfExtentsOf(object, box.size);
     RigidBody* follows = owner ? owner->owner : nullptr;
+    // A static collider's pose is compared as the scene gives it; a follower's always moves.
+    const Pose scene = owner ? Pose{} : boxInWorld(object, box.center);
     const btTransform pose =
         owner ? owner->body->getWorldTransform() * toBt(boxInFrame(owner->owner->object(), object, box.center))
-              : toBt(boxInWorld(object, box.center));
+              : toBt(scene);
     const bool trigger = c.isTrigger;
     const int layer = object.layer();
 
@@ -179,8 +181,8 @@ void BulletWorld::syncCollider(std::uint64_t serial, Collider& c, BodySlot* owne
         if (s.follows == follows && s.proxy.trigger == trigger && s.proxy.layer == layer && s.halfExtents == half) {
             if (follows) {
                 s.object->setWorldTransform(pose);
-            } else if (const Pose now = toPose(pose); now != s.pose) {
-                s.pose = now;
+            } else if (scene != s.pose) {
+                s.pose = scene;
                 s.object->setWorldTransform(pose);
                 dynamics_->updateSingleAabb(s.object.get());
             }
@@ -195,7 +197,7 @@ void BulletWorld::syncCollider(std::uint64_t serial, Collider& c, BodySlot* owne
     s.collider = &c;
     s.follows = follows;
     s.halfExtents = half;
-    s.pose = toPose(pose);
+    s.pose = scene;
     s.shape = std::make_unique<btBoxShape>(toBt(half));
     s.object = std::make_unique<btCollisionObject>();
     s.object->setCollisionShape(s.shape.get());
@@ -280,8 +282,10 @@ void BulletWorld::configure(BodySlot& s, double dt) {
         body.setCollisionFlags(body.getCollisionFlags() &
                                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
         body.setMassProps(mass, inertia);
-        body.updateInertiaTensor();
     }
+    // Bullet keeps the world-space inverse inertia apart; without this a body made kinematic
+    // would still turn under the solver.
+    body.updateInertiaTensor();
     body.setFriction(kSurfaceFriction);
     body.setRestitution(0);
 

@@ -62,6 +62,9 @@ BulletWorld::BulletWorld(World& world)
     dynamics_->setInternalTickCallback(&BulletWorld::startKinematicMoves, this, true);
     // Static colliders sleep and are refitted only when the game moves them.
     dynamics_->setForceUpdateAllAabbs(false);
+    // Moving boxes' broadphase boxes reach half a size ahead, so that cars and logs need not
+    // be re-sorted in the tree every step. Contacts are still decided by the narrowphase.
+    broadphase_->setVelocityPrediction(0.5f);
     appliedMatrix_ = world.settings().collides;
     setGravity(world.settings().gravity);
 }

@@ -85,7 +85,7 @@ struct ColliderSlot {
     std::unique_ptr<btCollisionObject> object;
     Proxy proxy;
     Vec3 halfExtents{0, 0, 0};
-    Pose pose; // the world pose last given to Bullet
+    Pose pose; // a static collider's box as the scene last gave it
 };
 
 struct JointSlot {

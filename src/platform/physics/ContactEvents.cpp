@@ -85,11 +85,16 @@ std::vector<Touch> BulletWorld::touching() const {
         const auto* p0 = static_cast<const Proxy*>(m->getBody0()->getUserPointer());
         const auto* p1 = static_cast<const Proxy*>(m->getBody1()->getUserPointer());
         if (!p0 || !p1) continue;
+        const Collider* lastPair[2] = {nullptr, nullptr};
         for (int k = 0; k < points; ++k) {
             const btManifoldPoint& pt = m->getContactPoint(k);
             Collider* c0 = p0->partAt(pt.m_index0);
             Collider* c1 = p1->partAt(pt.m_index1);
             if (!c0 || !c1 || c0 == c1) continue;
+            // A manifold's points nearly always name one pair; one point of it is enough.
+            if (c0 == lastPair[0] && c1 == lastPair[1]) continue;
+            lastPair[0] = c0;
+            lastPair[1] = c1;
             const bool swap = c1->serial() < c0->serial();
             Touch t;
             t.lo = swap ? c1->serial() : c0->serial();
@@ -106,7 +111,7 @@ std::vector<Touch> BulletWorld::touching() const {
             out.push_back(t);
         }
     }
-    // Manifolds come in a fixed order, so the first point kept for each pair is too.
+    // Manifolds come in a fixed order, so the point kept for each pair is the same every run.
     std::stable_sort(out.begin(), out.end(), [](const Touch& a, const Touch& b) { return keyOf(a) < keyOf(b); });
     out.erase(std::unique(out.begin(), out.end(), [](const Touch& a, const Touch& b) { return keyOf(a) == keyOf(b); }),
               out.end());

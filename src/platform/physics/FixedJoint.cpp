@@ -4,13 +4,6 @@
 #include "platform/physics/BulletWorld.h"
 #include "platform/physics/Physics.h"
 
-// TypeInfo.h declares mw::detail::typeInfoOf, which a ComponentRef field calls, but defines only
-// mw::typeInfoOf; without this forward the connectedBody field does not link.
-namespace mw::detail {
-template <class C> TypeInfo& typeInfoOf() { return ::mw::typeInfoOf<C>(); }
-template TypeInfo& typeInfoOf<RigidBody>();
-} // namespace mw::detail
-
 namespace mw {
 
 void FixedJoint::setConnectedBody(RigidBody* body) {

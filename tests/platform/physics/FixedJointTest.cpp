@@ -39,8 +39,8 @@ TEST(FixedJoint, WeldedBodyFollowsAndTurnsWithItsPartner) {
     for (int i = 0; i < 100; ++i) {
         steps(rig.world, 1);
         const Vec3 expected = rig.log->position() + rig.log->rotation() * offset;
-        ASSERT_LT(glm::length(rig.frog->position() - expected), 0.03f) << "step " << i;
-        ASSERT_LT(angleBetween(rig.frog->rotation(), rig.log->rotation() * turn), 1.0f) << "step " << i;
+        ASSERT_LT(glm::length(rig.frog->position() - expected), 0.005f) << "step " << i;
+        ASSERT_LT(angleBetween(rig.frog->rotation(), rig.log->rotation() * turn), 0.5f) << "step " << i;
     }
     EXPECT_GT(angleBetween(rig.log->rotation(), Quat(1, 0, 0, 0)), 90.0f); // it really turned
 }
@@ -50,7 +50,7 @@ TEST(FixedJoint, WeldToTheWorldHoldsAgainstGravity) {
     const Vec3 start = rig.frog->position();
     rig.frog->addComponent<FixedJoint>();
     steps(rig.world, 100);
-    EXPECT_LT(glm::length(rig.frog->position() - start), 0.01f);
+    EXPECT_LT(glm::length(rig.frog->position() - start), 0.002f);
 }
 
 enum class Release { RemoveJoint, DisableJoint, DestroyPartner };
@@ -95,5 +95,5 @@ TEST(FixedJoint, JointSetUpByFieldWeldsAtItsFirstStep) {
     rig.log->addComponent<Drift>().velocity = {0, 2, 0};
     const float gap = rig.frog->position().y - rig.log->position().y;
     steps(rig.world, 50);
-    EXPECT_NEAR(rig.frog->position().y - rig.log->position().y, gap, 0.02f);
+    EXPECT_NEAR(rig.frog->position().y - rig.log->position().y, gap, 0.005f);
 }

@@ -24,6 +24,11 @@ TEST(GravityAndRest, ChildColliderIsPartOfTheBodyShape) {
     steps(world, 150);
     // The wheel, a body-less child one metre below the car, is what stands on the ground.
     EXPECT_NEAR(car.position().y, 2.0f, 0.03f);
+
+    SceneObject& wheel = *car.child("Wheel");
+    wheel.removeComponent(*wheel.getComponent<BoxCollider>());
+    steps(world, 60);
+    EXPECT_NEAR(car.position().y, 1.0f, 0.03f); // the car's own box now stands on the ground
 }
 
 struct GravityChange {

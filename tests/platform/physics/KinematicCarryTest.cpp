@@ -50,3 +50,46 @@ TEST(KinematicCarry, TeleportedKinematicBodyFlingsNothing) {
     EXPECT_EQ(bodyOf(raft).velocity(), Vec3(0));
     EXPECT_LT(std::abs(bodyOf(crate).velocity().x), 0.05f);
 }
+
+enum class Switch { Kinematic, NoGravity };
+
+struct SwitchCase {
+    const char* name;
+    Switch what;
+};
+
+class RunTimeSwitchTest : public ::testing::TestWithParam<SwitchCase> {};
+
+TEST_P(RunTimeSwitchTest, FallingBodyStopsFallingFasterAndFallsAgainWhenSwitchedBack) {
+    const SwitchCase& c = GetParam();
+    World world;
+    SceneObject& crate = box(world, "Crate", {0, 50, 0});
+    RigidBody& rb = bodyOf(crate);
+    steps(world, 10);
+    const auto set = [&](bool on) {
+        if (c.what == Switch::Kinematic)
+            rb.setKinematic(on);
+        else
+            rb.setUseGravity(!on);
+    };
+    set(true);
+    steps(world, 1);
+    const float y = crate.position().y;
+    const Vec3 v = rb.velocity();
+    steps(world, 10);
+    if (c.what == Switch::Kinematic) {
+        EXPECT_EQ(crate.position().y, y); // held where it was
+    } else {
+        EXPECT_NEAR(rb.velocity().y, v.y, 1e-4f); // coasts: no more speed gained
+        EXPECT_NEAR(crate.position().y, y + v.y * 10 * float(kStep), 1e-3f);
+    }
+    set(false);
+    const float before = rb.velocity().y;
+    steps(world, 5);
+    EXPECT_NEAR(rb.velocity().y - before, -9.81f * 5 * float(kStep), 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RunTimeSwitchTest,
+                         ::testing::Values(SwitchCase{"Kinematic", Switch::Kinematic},
+                                           SwitchCase{"NoGravity", Switch::NoGravity}),
+                         [](const auto& info) { return std::string(info.param.name); });

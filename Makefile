@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play test build bench deps configure test-sanitize clean
+.PHONY: play test build bench deps configure test-sanitize clean fuzz
 
 deps:
 	@scripts/install-deps
@@ -32,6 +32,17 @@ test-sanitize: deps
 	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DMW_SANITIZE=ON
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS)
+
+# The scene loader under libFuzzer (clang, address and undefined-behaviour sanitizers) for a
+# minute, from the shipped content and the seeds in fuzz/corpus/. What it finds goes into
+# tests/platform/content/regressions/ once fixed.
+fuzz: deps
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang++ (apt-get install clang)"; exit 1; }
+	cmake -S fuzz -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target scene_loader_fuzz
+	mkdir -p $(BUILD)-fuzz/corpus
+	$(BUILD)-fuzz/scene_loader_fuzz -max_total_time=60 -timeout=10 -dict=fuzz/scene.dict \
+		-artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus fuzz/corpus $(wildcard content/scenes content/templates)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize

@@ -1,15 +1,31 @@
 #pragma once
-// The camera that follows the frog. For now only the flag through which the stage manager
-// tells it that another frog is coming; the camera's follow arrives with the frog's code.
+// The stage camera. It pans in along the stage while the first frog arrives, then follows the
+// frog along the forward axis only, easing toward a point 35 units behind it. When the stage
+// manager says another frog is coming, it lets go, drifts to a waiting place and picks up
+// the next frog when that one has been spawned.
 #include "platform/core/Component.h"
+#include "platform/core/Handles.h"
+#include "platform/core/Math.h"
+#include "platform/core/TypeInfo.h"
 
 namespace game {
 
 class CmFllw final : public mw::Behaviour {
 public:
+    mw::ObjectRef frg;
+    mw::Vec3 targPosit{0, 0, 0};
+
     // Raised by the stage manager when a death or a goal will be followed by a new frog;
     // the camera consumes it to look for that frog.
     static inline bool fndNewFrg = false;
+
+    static void bind(mw::Fields<CmFllw>& f) { f.op("FindFrg", &CmFllw::FindFrg); }
+
+    void start() override;
+    // After every other frame tick, so it sees the frog where this frame left it and a
+    // request the stage manager raised in the same frame.
+    void lateUpdate() override;
+    void FindFrg();
 };
 
 } // namespace game

@@ -1,6 +1,25 @@
 #include "game/Registration.h"
 
+#include <utility>
+
+#include "frog/CmFllw.h"
+#include "frog/CtrlBttns.h"
+#include "frog/DeathHeadMgr.h"
+#include "frog/FrogCtrl.h"
 #include "platform/app/Application.h"
+#include "platform/core/GameState.h"
+#include "platform/core/TypeInfo.h"
+#include "play/GameplayMang.h"
+#include "play/GoalFrg.h"
+#include "play/GoalMve.h"
+#include "play/PntsBns.h"
+#include "play/RestScrLveSta.h"
+#include "play/Road_BnsSlec.h"
+#include "play/StarCollObj.h"
+#include "services/InterStitAds.h"
+#include "services/Leaderboard_Google.h"
+#include "world/RoadStr.h"
+#include "world/RvrObj.h"
 
 namespace game {
 
@@ -10,7 +29,55 @@ namespace {
 constexpr const char* kStartScene = "SplashScrn";
 } // namespace
 
-void registerTypes() {}
+void registerTypes() {
+    // The state dump would list a static twice if it were added twice.
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+
+    auto& components = mw::ComponentRegistry::instance();
+    components.add<GameplayMang>("GameplayMang");
+    components.add<RestScrLveSta>("RestScrLveSta");
+    components.add<GoalFrg>("GoalFrg");
+    components.add<GoalMve>("GoalMve");
+    components.add<Road_BnsSlec>("Road_BnsSlec");
+    components.add<PntsBns>("PntsBns");
+    components.add<StarCollObj>("StarCollObj");
+    components.add<CmFllw>("CmFllw");
+    components.add<CtrlBttns>("CtrlBttns");
+    components.add<FrogCtrl>("FrogCtrl");
+    components.add<DeathHeadMgr>("DeathHeadMgr");
+    components.add<RvrObj>("RvrObj");
+    components.add<RoadStr>("RoadStr");
+    components.add<Leaderboard_Google>("Leaderboard_Google");
+    components.add<InterStitAds>("InterStitAds");
+
+    auto& state = mw::GameState::instance();
+    state.addPlay("hsDied", &GameplayMang::hsDied);
+    state.addPlay("hsRechedGoal", &GameplayMang::hsRechedGoal);
+    state.addPlay("gol0_Complet", &GameplayMang::gol0_Complet);
+    state.addPlay("gol1_Complet", &GameplayMang::gol1_Complet);
+    state.addPlay("gol2_Complet", &GameplayMang::gol2_Complet);
+    state.addPlay("gol3_Complet", &GameplayMang::gol3_Complet);
+    state.addPlay("curGoalCnt", &GameplayMang::curGoalCnt);
+    state.addPlay("gameIsActv", &GameplayMang::gameIsActv);
+    state.addPlay("lvesCnt", &GameplayMang::lvesCnt);
+    state.addPlay("curScre", &GameplayMang::curScre);
+    state.addPlay("updatScre", &GameplayMang::updatScre);
+    state.addPlay("curScreAdd", &GameplayMang::curScreAdd);
+    state.addPlay("curTme", &GameplayMang::curTme);
+    state.addPlay("curExLfeCnt", &GameplayMang::curExLfeCnt);
+    state.addPlay("addExLfeCnt", &GameplayMang::addExLfeCnt);
+    state.addPlay("addTme", &GameplayMang::addTme);
+    state.addPlay("highJmpFrg", &GameplayMang::highJmpFrg);
+    state.addFlag("fndNewFrg", &CmFllw::fndNewFrg);
+    state.addFlag("Frwd", &CtrlBttns::Frwd);
+    state.addFlag("Bkwrd", &CtrlBttns::Bkwrd);
+    state.addFlag("Lft", &CtrlBttns::Lft);
+    state.addFlag("Rgt", &CtrlBttns::Rgt);
+    state.addFlag("restStrs", &RoadStr::restStrs);
+    state.addFlag("postScore", &Leaderboard_Google::postScore);
+}
 
 void addBuiltInScenes(mw::World& world) {
     world.codeContent().addScene(kStartScene, [](mw::World& w) {
@@ -24,6 +91,26 @@ void registerGame(mw::Application& app) {
     registerTypes();
     addBuiltInScenes(app.world());
     app.setFirstScene(kStartScene);
+    // Outside a stage there is no pause button to press.
+    app.actions().on("pause", [&app](const mw::InputAction&) {
+        GameplayMang* manager = GameplayMang::find(app.world());
+        if (manager) manager->Psed_Mob();
+        return manager != nullptr;
+    });
+    // The direction keys press the stage's direction buttons; outside a stage they are left
+    // to the menus, which move their selection with them.
+    const std::pair<const char*, void (CtrlBttns::*)()> directions[] = {
+        {"forward", &CtrlBttns::Frwd_Prssed},
+        {"back", &CtrlBttns::Bkwrd_Prssed},
+        {"left", &CtrlBttns::Lft_Prssed},
+        {"right", &CtrlBttns::Rgt_Prssed},
+    };
+    for (const auto& [action, press] : directions)
+        app.actions().on(action, [&app, press](const mw::InputAction&) {
+            CtrlBttns* buttons = CtrlBttns::find(app.world());
+            if (buttons) (buttons->*press)();
+            return buttons != nullptr;
+        });
 }
 
 } // namespace game

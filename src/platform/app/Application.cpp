@@ -9,10 +9,17 @@
 
 #include "platform/app/EngineComponents.h"
 #include "platform/app/InputScript.h"
+#include "platform/app/Platform.h"
+#include "platform/app/ScreenshotSchedule.h"
+#include "platform/app/WindowedSession.h"
 #include "platform/content/CheckContent.h"
 #include "platform/app/StateDump.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/OpenAudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PrefStore.h"
+#include "platform/ui/UiActions.h"
+#include "platform/ui/UiInput.h"
 
 namespace mw {
 
@@ -48,7 +55,17 @@ std::string defaultContentDir() {
 #endif
 }
 
-Application::Application() : renderer_(std::make_unique<NullRenderer>()) { registerEngineComponents(); }
+Application::Application() : renderer_(std::make_unique<NullRenderer>()) {
+    registerEngineComponents();
+    registerUiActions(actions_, world_);
+}
+
+// --- interface input: the window's events go to the interface toolkit ---
+void Application::handlePlatformInput(const InputEvents& events) {
+    UiInput::of(world_).handle(events, actions_);
+    for (const InputEvent& event : events)
+        if (event.type == InputEvent::Type::Quit) Platform::of(world_).quit();
+}
 
 Application::~Application() {
     if (dumpFile_) std::fclose(dumpFile_);
@@ -89,6 +106,20 @@ int Application::run(int argc, const char* const* argv) {
 
     setUpDataDir(options);
     if (options.seed) world_.random().setSeed(*options.seed);
+    // Sound before the first scene, so its music starts with it; headless runs stay silent.
+    if (!options.headless) world_.subsystem<Audio>().setBackend(openAudioBackend(contentDir + "/sounds"));
+    if (!options.platform.empty()) Platform::of(world_).setPlatformName(options.platform);
+
+    // The window before the first scene, so the scene lays its interface out for the real
+    // screen size.
+    if (!options.headless) {
+        std::string windowError;
+        session_ = WindowedSession::open(world_, WindowSettings{}, windowError);
+        if (!session_) {
+            logLine("window: " + windowError);
+            return 1;
+        }
+    }
 
     std::string error;
     if (!world_.loadSceneNow(scene, &error)) {
@@ -129,9 +160,7 @@ void Application::dump() {
 }
 
 int Application::runLoop(const Options& options, const InputScript& input) {
-    if (!options.headless)
-        logLine("window: this build has no window or audio yet; running without them in real time");
-
+    ScreenshotSchedule screenshots(options.screenshots);
     std::vector<double> dumpAt = options.dumpAt;
     std::sort(dumpAt.begin(), dumpAt.end());
     std::size_t nextDump = 0, nextAction = 0;
@@ -152,13 +181,18 @@ int Application::runLoop(const Options& options, const InputScript& input) {
             last = now;
         }
 
-        // Input is the frame's first phase: every action due by the end of this frame.
+        // Input is the frame's first phase: the window's events, then every scripted action
+        // due by the end of this frame.
+        if (session_) handlePlatformInput(session_->window().pollEvents());
         const double frameEndTime = t.timeSinceLaunch + delta;
         while (nextAction < input.actions.size() && input.actions[nextAction].at <= frameEndTime + Time::kEpsilon)
             actions_.dispatch(input.actions[nextAction++]);
 
         world_.frame(delta);
-        renderer_->render(world_);
+        Renderer& renderer = session_ ? session_->renderer() : *renderer_;
+        renderer.render(world_);
+        screenshots.takeDue(world_.time().timeSinceLaunch, renderer);
+        if (session_) session_->present();
         ++frames;
 
         while (nextDump < dumpAt.size() && world_.time().timeSinceLaunch + Time::kEpsilon >= dumpAt[nextDump]) {
@@ -166,8 +200,9 @@ int Application::runLoop(const Options& options, const InputScript& input) {
             ++nextDump;
         }
     }
+    const bool screenshotsWritten = screenshots.finish(world_.time().timeSinceLaunch);
     dump();
-    return 0;
+    return screenshotsWritten ? 0 : 1;
 }
 
 } // namespace mw

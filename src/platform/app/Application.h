@@ -6,12 +6,15 @@
 #include <string>
 
 #include "platform/app/Actions.h"
+#include "platform/app/InputEvents.h"
 #include "platform/app/Options.h"
 #include "platform/content/FileContent.h"
 #include "platform/core/World.h"
 #include "platform/render/Renderer.h"
 
 namespace mw {
+
+class WindowedSession;
 
 class Application {
 public:
@@ -25,6 +28,9 @@ public:
 
     int run(int argc, const char* const* argv);
 
+    // The window's events of this frame, before the frame runs: to the interface's input.
+    void handlePlatformInput(const InputEvents& events);
+
 private:
     int runLoop(const Options& options, const InputScript& input);
     bool setUpDataDir(const Options& options);
@@ -34,7 +40,8 @@ private:
     World world_;
     Actions actions_;
     std::unique_ptr<FileContent> content_;
-    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Renderer> renderer_;   // headless runs draw nothing
+    std::unique_ptr<WindowedSession> session_; // the window and its renderer, when there is one
     std::string firstScene_;
     std::FILE* dumpFile_ = nullptr;
     bool dumpToStdout_ = false;

@@ -2,11 +2,31 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
+
 #ifndef MW_VERSION
 #define MW_VERSION "0.0.0"
 #endif
 
 namespace mw {
+
+namespace {
+
+// "T:FILE", split at the first colon so a file name may hold colons of its own.
+std::optional<ScreenshotRequest> parseScreenshot(const std::string& text) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos || colon + 1 == text.size()) return std::nullopt;
+    ScreenshotRequest request;
+    const char* first = text.data();
+    const char* last = first + colon;
+    const auto [end, ec] = std::from_chars(first, last, request.at);
+    if (ec != std::errc() || end != last || !std::isfinite(request.at) || request.at < 0) return std::nullopt;
+    request.path = text.substr(colon + 1);
+    return request;
+}
+
+} // namespace
 
 ParsedOptions parseOptions(int argc, const char* const* argv) {
     ParsedOptions parsed;
@@ -29,6 +49,20 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         ->check(CLI::NonNegativeNumber)
         ->allow_extra_args(false);
 
+    cli.add_option("--platform", o.platform, "Act as the game does on this platform (default Linux), e.g. iOS")
+        ->check([](const std::string& name) {
+            return name.empty() ? std::string("a platform name can't be empty") : std::string();
+        });
+
+    std::vector<std::string> screenshots;
+    cli.add_option("--screenshot", screenshots, "Save the frame drawn at T seconds since launch as a PNG (repeatable)")
+        ->type_name("T:FILE")
+        ->allow_extra_args(false)
+        ->check([](const std::string& text) {
+            return parseScreenshot(text) ? std::string()
+                                         : "expected T:FILE (seconds since launch, a PNG path), got '" + text + "'";
+        });
+
     std::string checkDir;
     auto* check = cli.add_option("--check-content", checkDir,
                                  "Check every scene and template (of DIR, else the --content or shipped folder) and exit")
@@ -37,6 +71,14 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     try {
         cli.parse(argc, argv);
         if (check->count() > 0) o.checkContent = checkDir;
+        for (const std::string& text : screenshots) o.screenshots.push_back(*parseScreenshot(text));
+        // A headless run draws nothing, so it would have no picture to save: better to say so
+        // at once than to finish without the file that was asked for.
+        if (o.headless && !o.screenshots.empty()) {
+            parsed.exitCode = 2;
+            parsed.message = "marshwick: --screenshot needs drawn frames, and a --headless run draws nothing; drop "
+                             "--headless (with SDL_VIDEODRIVER=offscreen where there is no display)\n";
+        }
     } catch (const CLI::CallForHelp&) {
         parsed.exitCode = 0;
         parsed.message = cli.help();

@@ -6,6 +6,12 @@
 
 namespace mw {
 
+// --screenshot T:FILE: the first frame drawn at or after T seconds since launch, as a PNG.
+struct ScreenshotRequest {
+    double at = 0;
+    std::string path;
+};
+
 struct Options {
     bool headless = false;
     std::string contentDir;              // "" = the shipped content folder
@@ -17,8 +23,10 @@ struct Options {
     std::string inputFile;
     std::string dumpState;               // "-" = stdout
     std::vector<double> dumpAt;
+    std::vector<ScreenshotRequest> screenshots; // in the order given
     // --check-content [DIR]: check the content folder and exit instead of running.
     std::optional<std::string> checkContent;
+    std::string platform;                // "" = Linux; --platform makes a run act as another
 };
 
 struct ParsedOptions {

@@ -11,14 +11,15 @@ std::string count(int n, const char* word) { return std::to_string(n) + " " + wo
 int checkContent(const std::string& contentDir, std::ostream& out) {
     FileContent content(contentDir);
     const ContentReport report = content.checkAll();
-    for (const auto& line : report.errors) out << line << '\n';
+    for (const auto& line : report.errors)
+        out << line << '\n';
     const std::string checked = count(report.scenes, "scene") + " and " + count(report.templates, "template");
     if (report.errors.empty()) {
         out << "check-content: " << contentDir << ": " << checked << ", no errors\n";
         return 0;
     }
-    out << "check-content: " << contentDir << ": " << checked << ", " << count(static_cast<int>(report.errors.size()), "error")
-        << '\n';
+    out << "check-content: " << contentDir << ": " << checked << ", "
+        << count(static_cast<int>(report.errors.size()), "error") << '\n';
     return 1;
 }
 

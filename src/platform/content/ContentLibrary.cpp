@@ -17,7 +17,8 @@ std::set<std::string> layersOfAllScenes(content::Checker& checker, const std::ve
     for (const auto& name : scenes) {
         const auto result = checker.scene(name);
         if (errors)
-            for (const auto& line : result->errors.lines()) errors->push_back(line);
+            for (const auto& line : result->errors.lines())
+                errors->push_back(line);
         layers.insert(result->settings.layers.begin(), result->settings.layers.end());
     }
     return layers;
@@ -25,7 +26,8 @@ std::set<std::string> layersOfAllScenes(content::Checker& checker, const std::ve
 
 void appendNew(std::vector<std::string>& out, std::set<std::string>& seen, const std::vector<std::string>& lines) {
     for (const auto& line : lines)
-        if (seen.insert(line).second) out.push_back(line);
+        if (seen.insert(line).second)
+            out.push_back(line);
 }
 
 } // namespace
@@ -34,7 +36,6 @@ ContentLibrary::ContentLibrary(std::unique_ptr<ContentFiles> files) : files_(std
 ContentLibrary::~ContentLibrary() = default;
 
 std::vector<std::string> ContentLibrary::sceneNames() const { return files_->names(ContentKind::Scene); }
-std::vector<std::string> ContentLibrary::templateNames() const { return files_->names(ContentKind::Template); }
 
 std::optional<SceneBuilder> ContentLibrary::scene(const std::string& name, std::string& error) {
     auto checker = std::make_shared<content::Checker>(*files_);
@@ -51,7 +52,8 @@ std::optional<SceneBuilder> ContentLibrary::scene(const std::string& name, std::
 }
 
 std::optional<TemplateBuilder> ContentLibrary::templ(const std::string& name, std::string& error) {
-    if (!current_) current_ = std::make_shared<content::Checker>(*files_);
+    if (!current_)
+        current_ = std::make_shared<content::Checker>(*files_);
     const content::ErrorList errors = current_->spawnable(name, nullptr, /*requireFields=*/true);
     if (!errors.empty()) {
         error = errors.joined();
@@ -86,7 +88,8 @@ ContentReport ContentLibrary::checkAll() {
     const auto layers = layersOfAllScenes(checker, scenes, &sceneErrors);
     std::set<std::string> seen(report.errors.begin(), report.errors.end());
     appendNew(report.errors, seen, sceneErrors);
-    for (const auto& name : templates) appendNew(report.errors, seen, checker.spawnable(name, &layers, /*requireFields=*/false).lines());
+    for (const auto& name : templates)
+        appendNew(report.errors, seen, checker.spawnable(name, &layers, /*requireFields=*/false).lines());
     return report;
 }
 

@@ -30,13 +30,13 @@ public:
     ContentLibrary& operator=(const ContentLibrary&) = delete;
 
     std::vector<std::string> sceneNames() const override;
-    std::vector<std::string> templateNames() const;
     // Each call reads the files afresh, so an edited stage loads as it now is.
     std::optional<SceneBuilder> scene(const std::string& name, std::string& error) override;
     // Spawns reuse what the last scene load read.
     std::optional<TemplateBuilder> templ(const std::string& name, std::string& error) override;
 
-    // Every error of one scene or template; empty when it loads.
+    // Every error of one scene or template; empty when it loads. A template is checked as a
+    // file of its own, its layers against those any scene lists.
     std::vector<std::string> checkScene(const std::string& name);
     std::vector<std::string> checkTemplate(const std::string& name);
     // Every scene and every template, and the problems of listing the folders.

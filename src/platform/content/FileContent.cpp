@@ -70,7 +70,8 @@ private:
     void list(ContentKind kind, std::vector<std::string>& out) {
         const fs::path folderPath = dir_ / subfolder(kind);
         std::error_code ec;
-        if (!fs::exists(folderPath, ec)) return;
+        if (!fs::exists(folderPath, ec))
+            return;
         fs::directory_iterator it(folderPath, ec), end;
         if (ec) {
             problems_.push_back(folder(kind) + ": can't be listed: " + ec.message());
@@ -83,7 +84,8 @@ private:
             }
             const fs::path& p = it->path();
             std::error_code typeError;
-            if (p.extension() != ".json" || !it->is_regular_file(typeError)) continue;
+            if (p.extension() != ".json" || !it->is_regular_file(typeError))
+                continue;
             const std::string stem = p.stem().string();
             if (isContentName(stem))
                 out.push_back(stem);
@@ -101,6 +103,7 @@ private:
 
 } // namespace
 
-FileContent::FileContent(const std::string& contentDir) : ContentLibrary(std::make_unique<DirectoryFiles>(contentDir)) {}
+FileContent::FileContent(const std::string& contentDir)
+    : ContentLibrary(std::make_unique<DirectoryFiles>(contentDir)) {}
 
 } // namespace mw

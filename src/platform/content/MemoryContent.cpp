@@ -13,7 +13,8 @@ public:
     std::vector<std::string> names(ContentKind kind) const override {
         std::vector<std::string> out;
         for (const auto& [name, text] : texts(kind))
-            if (isContentName(name)) out.push_back(name);
+            if (isContentName(name))
+                out.push_back(name);
         return out;
     }
 

@@ -1,6 +1,7 @@
 #include "platform/content/SceneSaver.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/content/detail/Json.h"
@@ -32,7 +33,8 @@ public:
         Json doc = Json::object();
         doc["settings"] = settings(world_.settings());
         Json objects = Json::array();
-        for (SceneObject* root : roots()) objects.push_back(object(*root));
+        for (SceneObject* root : roots())
+            objects.push_back(object(*root));
         doc["objects"] = std::move(objects);
         return {doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", std::move(problems_)};
     }
@@ -41,7 +43,8 @@ private:
     std::vector<SceneObject*> roots() const {
         std::vector<SceneObject*> out;
         for (SceneObject* o : world_.allObjects())
-            if (!o->parent() && !o->destroying() && !o->keptAcrossLoads()) out.push_back(o);
+            if (!o->parent() && !o->destroying() && !o->keptAcrossLoads())
+                out.push_back(o);
         return out;
     }
 
@@ -50,35 +53,39 @@ private:
         j["fixedDeltaTime"] = s.fixedDeltaTime;
         j["gravity"] = vec(s.gravity);
         j["layers"] = Json::array();
-        for (std::size_t i = 1; i < s.layers.size(); ++i) j["layers"].push_back(s.layers[i]);
+        for (std::size_t i = 1; i < s.layers.size(); ++i)
+            j["layers"].push_back(s.layers[i]);
         Json pairs = Json::array();
         for (std::size_t a = 0; a < s.layers.size(); ++a)
             for (std::size_t b = a; b < s.layers.size(); ++b)
                 if (!s.layersCollide(static_cast<int>(a), static_cast<int>(b)))
                     pairs.push_back(Json::array({s.layers[a], s.layers[b]}));
-        if (!pairs.empty()) j["noCollide"] = std::move(pairs);
+        if (!pairs.empty())
+            j["noCollide"] = std::move(pairs);
         return j;
     }
 
-    std::string path(const SceneObject& o) const {
-        return o.parent() ? path(*o.parent()) + "/" + o.name() : o.name();
-    }
+    std::string path(const SceneObject& o) const { return o.parent() ? path(*o.parent()) + "/" + o.name() : o.name(); }
 
     // A reference by path finds its target only if no name on the way is shared by a sibling.
     bool unambiguous(const SceneObject& o) const {
         for (const SceneObject* at = &o; at; at = at->parent()) {
             int same = 0;
             const auto level = at->parent() ? at->parent()->children() : roots();
-            for (const SceneObject* s : level) same += s->name() == at->name();
-            if (same != 1) return false;
+            for (const SceneObject* s : level)
+                same += s->name() == at->name();
+            if (same != 1)
+                return false;
         }
         return true;
     }
 
     Json objectRef(SceneObject* target, const std::string& where) {
-        if (!target) return nullptr;
+        if (!target)
+            return nullptr;
         const SceneObject* root = target;
-        while (root->parent()) root = root->parent();
+        while (root->parent())
+            root = root->parent();
         if (&target->world() != &world_ || root->keptAcrossLoads()) {
             problems_.push_back(where + ": refers to " + quote(target->name()) +
                                 ", which is not part of the scene; written as null");
@@ -93,16 +100,26 @@ private:
     Json value(const FieldType& type, const FieldValue& v, const std::string& where) {
         switch (type.kind) {
         case FieldKind::Int:
-            if (v.is<double>()) return static_cast<long long>(v.as<double>());
+            if (v.is<double>())
+                return static_cast<long long>(v.as<double>());
             break;
         case FieldKind::Float:
-            if (v.is<double>()) return v.as<double>();
+            if (v.is<double>()) {
+                if (!std::isfinite(v.as<double>())) {
+                    problems_.push_back(where + ": holds " + std::to_string(v.as<double>()) +
+                                        ", which a file can't give; written as null");
+                    return nullptr;
+                }
+                return v.as<double>();
+            }
             break;
         case FieldKind::Bool:
-            if (v.is<bool>()) return v.as<bool>();
+            if (v.is<bool>())
+                return v.as<bool>();
             break;
         case FieldKind::String:
-            if (v.is<std::string>()) return v.as<std::string>();
+            if (v.is<std::string>())
+                return v.as<std::string>();
             break;
         case FieldKind::Color:
             if (v.is<Color>()) {
@@ -111,19 +128,26 @@ private:
             }
             break;
         case FieldKind::Vec3:
-            if (v.is<Vec3>()) return vec(v.as<Vec3>());
+            if (v.is<Vec3>())
+                return vec(v.as<Vec3>());
             break;
         case FieldKind::Object:
-            if (v.is<ObjectRef>()) return objectRef(v.as<ObjectRef>().get(), where);
-            if (v.is<std::monostate>()) return nullptr;
+            if (v.is<ObjectRef>())
+                return objectRef(v.as<ObjectRef>().get(), where);
+            if (v.is<std::monostate>())
+                return nullptr;
             break;
         case FieldKind::Template:
-            if (v.is<TemplateRef>()) return v.as<TemplateRef>() ? Json{{"template", v.as<TemplateRef>().name}} : Json();
-            if (v.is<std::monostate>()) return nullptr;
+            if (v.is<TemplateRef>())
+                return v.as<TemplateRef>() ? Json{{"template", v.as<TemplateRef>().name}} : Json();
+            if (v.is<std::monostate>())
+                return nullptr;
             break;
         case FieldKind::Component:
-            if (v.is<ComponentHandle>()) return componentRef(v.as<ComponentHandle>().get(), where);
-            if (v.is<std::monostate>()) return nullptr;
+            if (v.is<ComponentHandle>())
+                return componentRef(v.as<ComponentHandle>().get(), where);
+            if (v.is<std::monostate>())
+                return nullptr;
             break;
         case FieldKind::List:
             if (v.is<FieldList>() && type.element) {
@@ -140,34 +164,42 @@ private:
     }
 
     Json componentRef(Component* c, const std::string& where) {
-        if (!c) return nullptr;
+        if (!c)
+            return nullptr;
         Json ref = objectRef(&c->object(), where);
-        if (ref.is_null()) return ref;
+        if (ref.is_null())
+            return ref;
         int index = 0;
         for (const auto& other : c->object().components()) {
-            if (other.get() == c) break;
+            if (other.get() == c)
+                break;
             index += &other->type() == &c->type();
         }
         ref["component"] = c->type().name;
-        if (index > 0) ref["index"] = index;
+        if (index > 0)
+            ref["index"] = index;
         return ref;
     }
 
     Json component(const Component& c, const std::string& where) {
         Json j = Json::object();
-        if (!c.enabled()) j["enabled"] = false;
-        for (const auto& f : c.type().fields) j[f.name] = value(f.type, f.get(c), where + ", field " + quote(f.name));
+        if (!c.enabled())
+            j["enabled"] = false;
+        for (const auto& f : c.type().fields)
+            j[f.name] = value(f.type, f.get(c), where + ", field " + quote(f.name));
         return j;
     }
 
     Json object(const SceneObject& o) {
         const std::string where = "object " + quote(path(o));
-        if (o.name().empty() || o.name().find('/') != std::string::npos)
-            problems_.push_back(where + ": a name must be non-empty and without '/' to load again");
+        if (o.name().empty() || o.name() == "." || o.name().find('/') != std::string::npos)
+            problems_.push_back(where + ": a name must be non-empty, not \".\" and without '/' to load again");
         Json j = Json::object();
         j["name"] = o.name();
-        if (o.tag() != "Untagged") j["tag"] = o.tag();
-        if (!o.activeSelf()) j["active"] = false;
+        if (o.tag() != "Untagged")
+            j["tag"] = o.tag();
+        if (!o.activeSelf())
+            j["active"] = false;
         if (o.layer() != 0) {
             const auto& layers = world_.settings().layers;
             if (o.layer() > 0 && static_cast<std::size_t>(o.layer()) < layers.size())
@@ -175,10 +207,14 @@ private:
             else
                 problems_.push_back(where + ": layer " + std::to_string(o.layer()) + " has no name; left on Default");
         }
-        if (o.isStatic()) j["static"] = true;
-        if (o.localPosition() != Vec3(0)) j["position"] = vec(o.localPosition());
-        if (const Vec3 e = o.localEulerAngles(); e != Vec3(0)) j["rotation"] = vec(e);
-        if (o.localScale() != Vec3(1)) j["scale"] = vec(o.localScale());
+        if (o.isStatic())
+            j["static"] = true;
+        if (o.localPosition() != Vec3(0))
+            j["position"] = vec(o.localPosition());
+        if (const Vec3 e = o.localEulerAngles(); e != Vec3(0))
+            j["rotation"] = vec(e);
+        if (o.localScale() != Vec3(1))
+            j["scale"] = vec(o.localScale());
 
         Json components = Json::object();
         for (const auto& c : o.components()) {
@@ -193,16 +229,20 @@ private:
                 components[type.name] = std::move(fields);
             } else {
                 Json& slot = components[type.name];
-                if (!slot.is_array()) slot = Json::array({Json(slot)});
+                if (!slot.is_array())
+                    slot = Json::array({Json(slot)});
                 slot.push_back(std::move(fields));
             }
         }
-        if (!components.empty()) j["components"] = std::move(components);
+        if (!components.empty())
+            j["components"] = std::move(components);
 
         Json children = Json::array();
         for (SceneObject* child : o.children())
-            if (!child->destroying()) children.push_back(object(*child));
-        if (!children.empty()) j["children"] = std::move(children);
+            if (!child->destroying())
+                children.push_back(object(*child));
+        if (!children.empty())
+            j["children"] = std::move(children);
         return j;
     }
 

@@ -1,6 +1,7 @@
 #include "platform/core/TypeInfo.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
@@ -43,12 +44,16 @@ std::string assignValue(int& out, const FieldValue& v) {
 
 std::string assignValue(float& out, const FieldValue& v) {
     if (!v.is<double>()) return "expected a number";
-    out = static_cast<float>(v.as<double>());
+    const double d = v.as<double>();
+    // Casting a double beyond float range is undefined, and an infinity would not save back.
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return "number out of range";
+    out = static_cast<float>(d);
     return {};
 }
 
 std::string assignValue(double& out, const FieldValue& v) {
     if (!v.is<double>()) return "expected a number";
+    if (!std::isfinite(v.as<double>())) return "number out of range";
     out = v.as<double>();
     return {};
 }

@@ -38,7 +38,8 @@ void World::frame(double unscaledDelta) {
     startPhase();
     tickPhase(&Behaviour::update);
     scheduler_.runDue(time_);
-    for (Subsystem* s : subsystemOrder_) s->advance(time_.deltaTime);
+    // By index: a subsystem made on first use during this loop joins the list.
+    for (std::size_t i = 0; i < subsystemOrder_.size(); ++i) subsystemOrder_[i]->advance(time_.deltaTime);
     tickPhase(&Behaviour::lateUpdate);
     destroyPending();
 
@@ -59,7 +60,7 @@ void World::physicsPhase() {
             Behaviour* b = behaviours_[i];
             if (b->started_ && !b->removing_ && b->isActiveAndEnabled()) b->fixedUpdate();
         }
-        for (Subsystem* s : subsystemOrder_) s->fixedStep(time_.fixedDeltaTime);
+        for (std::size_t i = 0; i < subsystemOrder_.size(); ++i) subsystemOrder_[i]->fixedStep(time_.fixedDeltaTime);
     }
     if (accumulator_ < 0) accumulator_ = 0;
 }
@@ -215,7 +216,7 @@ void World::destroyTree(SceneObject& object, std::vector<Component*>& dead, std:
         if (c->awoken_) c->onDestroy();
         dead.push_back(c.get());
     }
-    for (Subsystem* s : subsystemOrder_) s->objectDestroyed(object);
+    for (std::size_t i = 0; i < subsystemOrder_.size(); ++i) subsystemOrder_[i]->objectDestroyed(object);
     sequences_.killOwnedBy(object.id());
     freed.push_back(object.id());
 }

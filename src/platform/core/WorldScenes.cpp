@@ -63,7 +63,7 @@ void World::enterScene(const std::string& name, const SceneBuilder& builder) {
         BuildScope scope(*this);
         builder(*this);
     }
-    for (Subsystem* s : subsystemOrder_) s->sceneLoaded();
+    for (std::size_t i = 0; i < subsystemOrder_.size(); ++i) subsystemOrder_[i]->sceneLoaded();
 }
 
 SceneObject* World::instantiate(const TemplateRef& templ, SceneObject* parent) {

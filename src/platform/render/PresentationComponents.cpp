@@ -1,5 +1,6 @@
 #include "platform/render/PresentationComponents.h"
 
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/render/Camera.h"
@@ -28,6 +29,7 @@ void registerPresentationComponents() {
     registry.add<Slider>("Slider");
     registry.add<CanvasGroup>("CanvasGroup");
     registry.add<EventSystem>("EventSystem");
+    registry.add<Animator>("Animator");
 }
 
 } // namespace mw

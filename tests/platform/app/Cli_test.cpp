@@ -39,7 +39,7 @@ TEST(Cli, BadArgumentsExitWithTwoAndOneLineSayingWhat) {
         {{"--headless", "--frames", "3", "--seconds", "1"}, "excludes"},
         {{"--headless", "--frames", "many"}, "--frames"},
         {{"--headless", "--seconds", "-1"}, "--seconds"},
-        {{"--headless", "--scene", "NoSuchScene"}, "unknown scene 'NoSuchScene' (known scenes: SplashScrn"},
+        {{"--headless", "--scene", "NoSuchScene"}, "unknown scene 'NoSuchScene' (known scenes: "},
         {{"--headless", "--input", dir.file("missing.txt")}, "missing.txt: cannot read the input file"},
         {{"--headless", "--input", dir.file("bad-input.txt")}, "bad-input.txt:2: expected a time in seconds, got 'soon'"},
         {{"--headless", "--content", dir.file("nowhere")}, "nowhere"},
@@ -96,19 +96,20 @@ TEST(Cli, DumpAtTimesWritesALineAtEachAndOneAtExit) {
     EXPECT_NEAR(lines[2]["time"]["sinceLaunch"].get<double>(), 1.0, 1e-9);
 }
 
-TEST(Cli, InputActionsWithoutTheirPartLogOneLineEach) {
+TEST(Cli, InputActionsNothingTakesLogOneLineEach) {
     TempDir data;
     data.write("input.txt", "# a short walk\n0.1 forward\n0.2 forward\n0.3 pause\n0.4 click PlayButton\n");
     const auto r = runGame({"--headless", "--seconds", "0.5", "--data-dir", data.path(), "--input",
                             data.file("input.txt"), "--dump-state", "-"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto d = jsonLines(r.out).at(0);
+    // The start scene has no direction buttons and no pause button; it has no PlayButton either.
     int forward = 0, pause = 0, click = 0;
     for (const auto& line : d["log"]) {
         const std::string s = line;
         forward += s.find("took 'forward'") != std::string::npos;
         pause += s.find("took 'pause'") != std::string::npos;
-        click += s.find("took 'click'") != std::string::npos;
+        click += s.find("PlayButton") != std::string::npos;
     }
     EXPECT_EQ(forward, 1) << "said once, not per press";
     EXPECT_EQ(pause, 1);

@@ -1,6 +1,7 @@
 // Field values reach components through their bind tables, one case per kind of value.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <functional>
 
 #include "ContentKit.h"
@@ -22,28 +23,43 @@ TestLamp* otherLamp(const World& w, std::size_t i) { return other(w)->getCompone
 
 const BindCase kCases[] = {
     {"an integer", R"("lanes": 3)", [](const TestMover& m, const World&) { EXPECT_EQ(m.lanes, 3); }},
-    {"an integer written with a point", R"("lanes": -2.0)", [](const TestMover& m, const World&) { EXPECT_EQ(m.lanes, -2); }},
+    {"an integer written with a point", R"("lanes": -2.0)",
+     [](const TestMover& m, const World&) { EXPECT_EQ(m.lanes, -2); }},
     {"a float", R"("speed": 1.5)", [](const TestMover& m, const World&) { EXPECT_EQ(m.speed, 1.5f); }},
     {"a double", R"("weight": 1e-9)", [](const TestMover& m, const World&) { EXPECT_EQ(m.weight, 1e-9); }},
     {"a boolean", R"("loop": true)", [](const TestMover& m, const World&) { EXPECT_TRUE(m.loop); }},
-    {"a string", R"("label": "h\u00e9 \"x\"")", [](const TestMover& m, const World&) { EXPECT_EQ(m.label, "h\xC3\xA9 \"x\""); }},
+    {"a string", R"("label": "h\u00e9 \"x\"")",
+     [](const TestMover& m, const World&) { EXPECT_EQ(m.label, "h\xC3\xA9 \"x\""); }},
     {"a colour #rrggbb", R"("tint": "#FF8000")",
-     [](const TestMover& m, const World&) { EXPECT_EQ(m.tint, (Color{1, 128 / 255.0f, 0, 1})); }},
+     [](const TestMover& m, const World&) {
+         EXPECT_EQ(m.tint, (Color{1, 128 / 255.0f, 0, 1}));
+     }},
     {"a colour #rrggbbaa", R"("tint": "#00ff0080")",
-     [](const TestMover& m, const World&) { EXPECT_EQ(m.tint, (Color{0, 1, 0, 128 / 255.0f})); }},
+     [](const TestMover& m, const World&) {
+         EXPECT_EQ(m.tint, (Color{0, 1, 0, 128 / 255.0f}));
+     }},
     {"a colour [r, g, b]", R"("tint": [0.5, 0.25, 0])",
-     [](const TestMover& m, const World&) { EXPECT_EQ(m.tint, (Color{0.5f, 0.25f, 0, 1})); }},
+     [](const TestMover& m, const World&) {
+         EXPECT_EQ(m.tint, (Color{0.5f, 0.25f, 0, 1}));
+     }},
     {"a colour [r, g, b, a]", R"("tint": [0, 0, 1, 0.5])",
-     [](const TestMover& m, const World&) { EXPECT_EQ(m.tint, (Color{0, 0, 1, 0.5f})); }},
-    {"a vector", R"("dir": [1, -2, 3.5])", [](const TestMover& m, const World&) { EXPECT_EQ(m.dir, Vec3(1, -2, 3.5f)); }},
+     [](const TestMover& m, const World&) {
+         EXPECT_EQ(m.tint, (Color{0, 0, 1, 0.5f}));
+     }},
+    {"a vector", R"("dir": [1, -2, 3.5])",
+     [](const TestMover& m, const World&) { EXPECT_EQ(m.dir, Vec3(1, -2, 3.5f)); }},
+    {"a vector at the float limit as saving writes it", R"("dir": [3.4028235e38, -3.4028235e38, 0])",
+     [](const TestMover& m, const World&) { EXPECT_EQ(m.dir, Vec3(FLT_MAX, -FLT_MAX, 0)); }},
     {"an object reference", R"("target": {"ref": "Other"})",
      [](const TestMover& m, const World& w) { EXPECT_EQ(m.target.get(), other(w)); }},
     {"a reference to a child", R"("target": {"ref": "Other/Kid"})",
      [](const TestMover& m, const World& w) { EXPECT_EQ(m.target.get(), findAny(w, "Other/Kid")); }},
-    {"an empty object reference", R"("target": null)", [](const TestMover& m, const World&) { EXPECT_FALSE(m.target); }},
+    {"an empty object reference", R"("target": null)",
+     [](const TestMover& m, const World&) { EXPECT_FALSE(m.target); }},
     {"a template reference", R"("spawn": {"template": "Frog"})",
      [](const TestMover& m, const World&) { EXPECT_EQ(m.spawn.name, "Frog"); }},
-    {"an empty template reference", R"("spawn": null)", [](const TestMover& m, const World&) { EXPECT_FALSE(m.spawn); }},
+    {"an empty template reference", R"("spawn": null)",
+     [](const TestMover& m, const World&) { EXPECT_FALSE(m.spawn); }},
     {"a component reference", R"("lamp": {"ref": "Other", "component": "TestLamp"})",
      [](const TestMover& m, const World& w) { EXPECT_EQ(m.lamp.get(), otherLamp(w, 0)); }},
     {"the second component of a type", R"("lamp": {"ref": "Other", "component": "TestLamp", "index": 1})",
@@ -56,7 +72,9 @@ const BindCase kCases[] = {
     {"an empty component reference", R"("lamp": null)", [](const TestMover& m, const World&) { EXPECT_FALSE(m.lamp); }},
     {"an empty list", R"("stops": [])", [](const TestMover& m, const World&) { EXPECT_TRUE(m.stops.empty()); }},
     {"a list of integers", R"("stops": [4, 5])",
-     [](const TestMover& m, const World&) { EXPECT_EQ(m.stops, (std::vector<int>{4, 5})); }},
+     [](const TestMover& m, const World&) {
+         EXPECT_EQ(m.stops, (std::vector<int>{4, 5}));
+     }},
     {"a list of object references", R"("waypoints": [{"ref": "Other"}, {"ref": "M"}, null])",
      [](const TestMover& m, const World& w) {
          ASSERT_EQ(m.waypoints.size(), 3u);
@@ -71,8 +89,10 @@ const BindCase kCases[] = {
          EXPECT_EQ(m.lamps[0].get(), otherLamp(w, 1));
          EXPECT_EQ(m.lamps[1].get(), otherLamp(w, 0));
      }},
-    {"a disabled component", R"("enabled": false)", [](const TestMover& m, const World&) { EXPECT_FALSE(m.enabled()); }},
-    {"nothing given", "", [](const TestMover& m, const World&) {
+    {"a disabled component", R"("enabled": false)",
+     [](const TestMover& m, const World&) { EXPECT_FALSE(m.enabled()); }},
+    {"nothing given", "",
+     [](const TestMover& m, const World&) {
          EXPECT_TRUE(m.enabled());
          EXPECT_EQ(m.speed, 0);
          EXPECT_FALSE(m.target);
@@ -86,7 +106,8 @@ TEST_P(Binding, SetsTheFieldThroughItsBindTable) {
     TempContent dir;
     dir.copyFixtureTemplates();
     dir.scene("S", R"({"settings": {"layers": ["Frog"]}, "objects": [
-        {"name": "M", "components": {"TestMover": {)" + c.fields + R"(}}},
+        {"name": "M", "components": {"TestMover": {)" +
+                       c.fields + R"(}}},
         {"name": "Other", "components": {"TestLamp": [{"intensity": 1}, {"intensity": 2}], "TestBulb": {"watts": 40}},
          "children": [{"name": "Kid"}]}]})");
     FileContent content(dir.dir());

@@ -5,6 +5,7 @@
 
 #include "ContentKit.h"
 #include "platform/content/CheckContent.h"
+#include "platform/content/FileContent.h"
 
 using namespace mw;
 using namespace contenttest;
@@ -14,7 +15,8 @@ namespace {
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -22,8 +24,8 @@ TEST(CheckContent, PassesTheFixtureFolder) {
     registerTestTypes();
     std::ostringstream out;
     EXPECT_EQ(checkContent(fixtureDir(), out), 0) << out.str();
-    EXPECT_EQ(linesOf(out.str()), std::vector<std::string>{"check-content: " + fixtureDir() +
-                                                           ": 1 scene and 5 templates, no errors"});
+    EXPECT_EQ(linesOf(out.str()),
+              std::vector<std::string>{"check-content: " + fixtureDir() + ": 1 scene and 5 templates, no errors"});
 }
 
 TEST(CheckContent, ListsEveryErrorOfEveryFileOnce) {
@@ -48,6 +50,11 @@ TEST(CheckContent, ListsEveryErrorOfEveryFileOnce) {
         "check-content: " + dir.dir() + ": 2 scenes and 4 templates, 4 errors",
     };
     EXPECT_EQ(lines, expected);
+
+    FileContent content(dir.dir());
+    EXPECT_EQ(content.checkTemplate("Lost"), std::vector<std::string>{expected[3]});
+    EXPECT_EQ(content.checkScene("Bad"), (std::vector<std::string>{expected[0], expected[1]}));
+    EXPECT_TRUE(content.checkScene("Good").empty());
 }
 
 TEST(CheckContent, FailsOnAFolderThatIsNotThere) {

@@ -3,13 +3,6 @@
 #include <cstdlib>
 #include <fstream>
 
-// TypeInfo.h declares mw::detail::typeInfoOf, which a ComponentRef field's setter calls, but
-// defines only mw::typeInfoOf; without this forward, no ComponentRef field links.
-namespace mw::detail {
-template <class C> TypeInfo& typeInfoOf() { return ::mw::typeInfoOf<C>(); }
-template TypeInfo& typeInfoOf<contenttest::TestLamp>();
-} // namespace mw::detail
-
 namespace contenttest {
 
 namespace fs = std::filesystem;
@@ -31,9 +24,12 @@ mw::SceneObject* findAny(const mw::World& world, const std::string& path) {
     const auto slash = path.find('/');
     const std::string rootName = path.substr(0, slash);
     for (mw::SceneObject* o : world.allObjects()) {
-        if (o->parent() || o->name() != rootName) continue;
-        if (slash == std::string::npos) return o;
-        if (mw::SceneObject* found = o->find(path.substr(slash + 1))) return found;
+        if (o->parent() || o->name() != rootName)
+            continue;
+        if (slash == std::string::npos)
+            return o;
+        if (mw::SceneObject* found = o->find(path.substr(slash + 1)))
+            return found;
     }
     return nullptr;
 }
@@ -42,7 +38,8 @@ std::string fixtureDir() { return MW_SOURCE_DIR "/tests/platform/content/fixture
 
 TempContent::TempContent() {
     std::string pattern = (fs::temp_directory_path() / "mw-content-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("mkdtemp failed");
     dir_ = pattern;
     fs::create_directories(dir_ / "scenes");
     fs::create_directories(dir_ / "templates");

@@ -12,7 +12,9 @@ namespace contenttest {
 struct TestLamp : mw::Component {
     double intensity = 0;
     mw::Color colour;
-    static void bind(mw::Fields<TestLamp>& f) { f.field("intensity", &TestLamp::intensity).field("colour", &TestLamp::colour); }
+    static void bind(mw::Fields<TestLamp>& f) {
+        f.field("intensity", &TestLamp::intensity).field("colour", &TestLamp::colour);
+    }
 };
 
 // Derived, so a reference asking for a lamp may name a bulb.

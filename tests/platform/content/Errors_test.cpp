@@ -30,12 +30,16 @@ const ErrorCase kCases[] = {
      "scenes/S.json: line 2, column 16: syntax error while parsing object key - unexpected '}'"},
     {"a key given twice", R"({"objects": [{"name": "A", "name": "B"}]})",
      "scenes/S.json: the key \"name\" is given twice in one object"},
-    {"unknown top-level key", R"({"objcts": []})", "scenes/S.json: unknown key \"objcts\"; a scene takes settings, objects"},
+    {"unknown top-level key", R"({"objcts": []})",
+     "scenes/S.json: unknown key \"objcts\"; a scene takes settings, objects"},
     {"unknown key in an object entry", R"({"objects": [{"name": "A", "postion": [0, 0, 0]}]})",
      "scenes/S.json: object \"A\": unknown key \"postion\"; an object entry takes name, tag"},
     {"an entry that is not an object", R"({"objects": [3]})", "object \"[0]\": expected an object entry"},
     {"a missing name", R"({"objects": [{"tag": "x"}]})", "object \"[0]\": an object entry needs a \"name\""},
     {"a name with a slash", R"({"objects": [{"name": "a/b"}]})", "object \"a/b\", \"name\": a name can't contain '/'"},
+    {"a dot for a name", R"({"objects": [{"name": "."}]})", "object \".\", \"name\": an object can't be named \".\""},
+    {"a pose too large for a float", R"({"objects": [{"name": "A", "position": [1e39, 0, 0]}]})",
+     "object \"A\", \"position\": part 0 of the vector is too large"},
     {"a pose that is not a vector", R"({"objects": [{"name": "A", "position": [1, 2]}]})",
      "object \"A\", \"position\": expected a vector [x, y, z], got a list of 2"},
     {"unknown component type", R"({"objects": [{"name": "A", "components": {"Mover": {}}}]})",
@@ -46,11 +50,14 @@ const ErrorCase kCases[] = {
      "object \"Road/Car\", component \"TestMover\", field \"sped\": unknown field; TestMover has lanes, speed"},
     {"a string for a number", moverScene(R"("speed": "fast")"),
      "scenes/S.json: object \"Road/Car\", component \"TestMover\", field \"speed\": expected a number, got \"fast\""},
+    {"a number past a float's range", moverScene(R"("speed": 1e39)"),
+     "field \"speed\": the number is too large for a field (at most about 3.4e38), got 1e+39"},
     {"a fraction for an integer", moverScene(R"("lanes": 1.5)"), "field \"lanes\": expected an integer, got 1.5"},
     {"an integer out of range", moverScene(R"("lanes": 3000000000)"),
      "field \"lanes\": expected an integer from -2147483648 to 2147483647, got 3000000000"},
     {"a number for a boolean", moverScene(R"("loop": 1)"), "field \"loop\": expected true or false, got 1"},
-    {"a colour out of range", moverScene(R"("tint": [255, 0, 0])"), "field \"tint\": colour parts go from 0 to 1, got 255"},
+    {"a colour out of range", moverScene(R"("tint": [255, 0, 0])"),
+     "field \"tint\": colour parts go from 0 to 1, got 255"},
     {"a bad colour text", moverScene(R"("tint": "#ff00")"), "field \"tint\": expected a colour"},
     {"a list element of the wrong type", moverScene(R"("stops": [1, "x"])"),
      "field \"stops\", element 1: expected an integer, got \"x\""},
@@ -58,15 +65,18 @@ const ErrorCase kCases[] = {
      "field \"target\": expected an object reference {\"ref\": \"Path/To/Object\"} or null, got \"Road\""},
     {"a dangling object reference", moverScene(R"("target": {"ref": "Road/Nope"})"),
      "field \"target\": no object \"Road/Nope\" in this scene"},
-    {"the template root in a scene", moverScene(R"("target": {"ref": "."})"), "field \"target\": \".\" names a template's own root"},
-    {"a reference through shared names", moverScene(R"("target": {"ref": "Road/Twin"})", R"(, {"name": "Twin"}, {"name": "Twin"})"),
+    {"the template root in a scene", moverScene(R"("target": {"ref": "."})"),
+     "field \"target\": \".\" names a template's own root"},
+    {"a reference through shared names",
+     moverScene(R"("target": {"ref": "Road/Twin"})", R"(, {"name": "Twin"}, {"name": "Twin"})"),
      "field \"target\": the path \"Road/Twin\" is ambiguous: 2 objects are named \"Twin\" under \"Road\""},
     {"a component the object lacks", moverScene(R"("lamp": {"ref": "Road", "component": "TestLamp"})"),
      "field \"lamp\": \"Road\" has no TestLamp component"},
     {"a component of the wrong type", moverScene(R"("lamp": {"ref": "Road/Car", "component": "TestMover"})"),
      "field \"lamp\": expected a reference to a TestLamp component, got a TestMover"},
-    {"a component index past the end", moverScene(R"("lamp": {"ref": "Road/L", "component": "TestLamp", "index": 1})",
-                                                  R"(, {"name": "L", "components": {"TestLamp": {}}})"),
+    {"a component index past the end",
+     moverScene(R"("lamp": {"ref": "Road/L", "component": "TestLamp", "index": 1})",
+                R"(, {"name": "L", "components": {"TestLamp": {}}})"),
      "field \"lamp\": \"Road/L\" has 1 TestLamp component(s), so there is none at index 1"},
     {"an unknown template in a field", moverScene(R"("spawn": {"template": "Nope"})"),
      "field \"spawn\": no template named \"Nope\" in"},
@@ -74,9 +84,12 @@ const ErrorCase kCases[] = {
      "field \"spawn\": \"../Car\" is not a template name"},
     {"an unknown template instance", R"({"objects": [{"instance": "Nope", "name": "N"}]})",
      "object \"N\", \"instance\": no template named \"Nope\""},
-    {"a template cycle", R"({"objects": [{"instance": "LoopA"}]})", "\"instance\": template cycle: LoopA -> LoopB -> LoopA",
+    {"a template cycle",
+     R"({"objects": [{"instance": "LoopA"}]})",
+     "\"instance\": template cycle: LoopA -> LoopB -> LoopA",
      {{"LoopA", R"({"children": [{"instance": "LoopB"}]})"}, {"LoopB", R"({"children": [{"instance": "LoopA"}]})"}}},
-    {"an error inside a template file", R"({"objects": [{"instance": "Bad"}]})",
+    {"an error inside a template file",
+     R"({"objects": [{"instance": "Bad"}]})",
      "templates/Bad.json: object \"Bad/Wheel\", component \"TestMover\", field \"sped\": unknown field",
      {{"Bad", R"({"children": [{"name": "Wheel", "components": {"TestMover": {"sped": 1}}}]})"}}},
     {"an override of a field the type lacks",
@@ -94,9 +107,12 @@ const ErrorCase kCases[] = {
     {"a per-index list longer than the count",
      R"({"settings": {"layers": ["Cars"]}, "objects": [{"repeat": "Car", "count": 1, "each": [null, null]}]})",
      "\"each\": the list has 2 entries, more than the count of 1"},
-    {"a repeat count past the limit", R"({"settings": {"layers": ["Cars"]}, "objects": [{"repeat": "Car", "count": 20000}]})",
+    {"a repeat count past the limit",
+     R"({"settings": {"layers": ["Cars"]}, "objects": [{"repeat": "Car", "count": 20000}]})",
      "\"count\": expected an integer from 0 to 10000, got 20000"},
-    {"a repeat as a template's root", R"({"objects": [{"instance": "Row"}]})", "templates/Row.json: object \"Row\": a template's root is one object",
+    {"a repeat as a template's root",
+     R"({"objects": [{"instance": "Row"}]})",
+     "templates/Row.json: object \"Row\": a template's root is one object",
      {{"Row", R"({"repeat": "Car", "count": 2})"}}},
     {"an unknown layer", R"({"settings": {"layers": ["Cars"]}, "objects": [{"name": "A", "layer": "Rood"}]})",
      "object \"A\", \"layer\": unknown layer \"Rood\"; the scene's layers are Default, Cars"},
@@ -114,7 +130,8 @@ const ErrorCase kCases[] = {
     {"unknown settings key", R"({"settings": {"gravty": [0, 0, 0]}})", "settings: unknown key \"gravty\""},
     {"a required field left out", R"({"objects": [{"name": "Cam", "components": {"TestFollow": {}}}]})",
      "object \"Cam\", component \"TestFollow\", field \"target\": a required field"},
-    {"a required field set to null", R"({"objects": [{"name": "Cam", "components": {"TestFollow": {"target": null}}}]})",
+    {"a required field set to null",
+     R"({"objects": [{"name": "Cam", "components": {"TestFollow": {"target": null}}}]})",
      "field \"target\": a required field"},
 };
 
@@ -124,16 +141,20 @@ TEST_P(Errors, AreReportedWithFileObjectAndField) {
     const ErrorCase& c = GetParam();
     TempContent dir;
     dir.copyFixtureTemplates();
-    for (const auto& [name, text] : c.templates) dir.templ(name, text);
+    for (const auto& [name, text] : c.templates)
+        dir.templ(name, text);
     dir.scene("S", c.scene);
     FileContent content(dir.dir());
     const auto errors = content.checkScene("S");
     std::string all;
-    for (const auto& line : errors) all += line + "\n";
+    for (const auto& line : errors)
+        all += line + "\n";
     bool found = false;
-    for (const auto& line : errors) found = found || line.find(c.expected) != std::string::npos;
+    for (const auto& line : errors)
+        found = found || line.find(c.expected) != std::string::npos;
     EXPECT_TRUE(found) << c.what << "\nexpected: " << c.expected << "\ngot:\n" << all;
-    for (const auto& line : errors) EXPECT_EQ(line.rfind(dir.dir(), 0), 0u) << "names no file: " << line;
+    for (const auto& line : errors)
+        EXPECT_EQ(line.rfind(dir.dir(), 0), 0u) << "names no file: " << line;
 
     // The loader refuses the scene for the same reasons.
     std::string error;
@@ -157,11 +178,12 @@ TEST(ErrorList, HoldsEveryErrorOfTheFileOnce) {
     FileContent content(dir.dir());
     const auto errors = content.checkScene("S");
     ASSERT_EQ(errors.size(), 4u) << ::testing::PrintToString(errors);
-    for (const char* fragment : {"object \"A\": unknown key \"postion\"",
-                                 "object \"B\", component \"TestLamp\", field \"intensity\"", "no object \"Nobody\"",
-                                 "templates/Bad.json: object \"Bad\", component \"TestLamp\""}) {
-        const auto hits = std::count_if(errors.begin(), errors.end(),
-                                        [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+    for (const char* fragment :
+         {"object \"A\": unknown key \"postion\"", "object \"B\", component \"TestLamp\", field \"intensity\"",
+          "no object \"Nobody\"", "templates/Bad.json: object \"Bad\", component \"TestLamp\""}) {
+        const auto hits = std::count_if(errors.begin(), errors.end(), [&](const std::string& line) {
+            return line.find(fragment) != std::string::npos;
+        });
         EXPECT_EQ(hits, 1) << fragment;
     }
 }

@@ -11,16 +11,21 @@ using namespace contenttest;
 namespace {
 
 std::string pathOf(const SceneObject* o) {
-    if (!o) return "(none)";
+    if (!o)
+        return "(none)";
     return o->parent() ? pathOf(o->parent()) + "/" + o->name() : o->name();
 }
 
 // A field value in terms that mean the same in both worlds: references become paths.
 std::string render(const FieldValue& v) {
-    if (v.is<std::monostate>()) return "null";
-    if (v.is<bool>()) return v.as<bool>() ? "true" : "false";
-    if (v.is<double>()) return std::to_string(v.as<double>());
-    if (v.is<std::string>()) return "'" + v.as<std::string>() + "'";
+    if (v.is<std::monostate>())
+        return "null";
+    if (v.is<bool>())
+        return v.as<bool>() ? "true" : "false";
+    if (v.is<double>())
+        return std::to_string(v.as<double>());
+    if (v.is<std::string>())
+        return "'" + v.as<std::string>() + "'";
     if (v.is<Color>()) {
         const Color& c = v.as<Color>();
         return "rgba(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
@@ -30,14 +35,17 @@ std::string render(const FieldValue& v) {
         const Vec3& p = v.as<Vec3>();
         return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z) + ")";
     }
-    if (v.is<ObjectRef>()) return "@" + pathOf(v.as<ObjectRef>().get());
-    if (v.is<TemplateRef>()) return "template " + v.as<TemplateRef>().name;
+    if (v.is<ObjectRef>())
+        return "@" + pathOf(v.as<ObjectRef>().get());
+    if (v.is<TemplateRef>())
+        return "template " + v.as<TemplateRef>().name;
     if (v.is<ComponentHandle>()) {
         const Component* c = v.as<ComponentHandle>().get();
         return c ? "@" + pathOf(&c->object()) + ":" + c->type().name : "(no component)";
     }
     std::string out = "[";
-    for (const auto& e : v.as<FieldList>()) out += render(e) + " ";
+    for (const auto& e : v.as<FieldList>())
+        out += render(e) + " ";
     return out + "]";
 }
 
@@ -53,7 +61,8 @@ std::vector<std::string> describeWorld(const World& world) {
                         (o->activeSelf() ? "" : " inactive") + (o->isStatic() ? " static" : "") + " " + pose);
         for (const auto& c : o->components()) {
             lines.push_back("  " + c->type().name + (c->enabled() ? "" : " disabled"));
-            for (const auto& f : c->type().fields) lines.push_back("    " + f.name + " = " + render(f.get(*c)));
+            for (const auto& f : c->type().fields)
+                lines.push_back("    " + f.name + " = " + render(f.get(*c)));
         }
     }
     return lines;
@@ -102,7 +111,7 @@ TEST(RoundTrip, SavingNamesWhatAFileCannotHold) {
     EXPECT_NE(saved.problems[0].find("object \"M\", component \"TestMover\", field \"target\": refers to \"Twin\", a "
                                      "path that other objects share"),
               std::string::npos);
-    EXPECT_NE(saved.problems[1].find("object \"Slashed/Name\": a name must be non-empty and without '/'"),
+    EXPECT_NE(saved.problems[1].find("object \"Slashed/Name\": a name must be non-empty, not \".\" and without '/'"),
               std::string::npos);
 }
 

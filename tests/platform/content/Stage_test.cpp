@@ -21,7 +21,8 @@ protected:
 
     SceneObject& at(const std::string& path) {
         SceneObject* o = findAny(world, path);
-        if (!o) throw std::runtime_error("no object " + path);
+        if (!o)
+            throw std::runtime_error("no object " + path);
         return *o;
     }
     TestMover& mover(const std::string& path) { return *at(path).getComponent<TestMover>(); }

@@ -20,7 +20,8 @@ void checkLayers(const Tree& tree, const std::function<bool(const std::string&)>
                  Report& report, const Where& prefix) {
     for (std::size_t n = 0; n < tree.nodes.size(); ++n) {
         const Node& node = tree.nodes[n];
-        if (node.broken || known(node.layer)) continue;
+        if (node.broken || known(node.layer))
+            continue;
         report.add(prefix.object(tree.path(static_cast<int>(n))).key("layer"),
                    "unknown layer " + quote(node.layer) + "; " + hint);
     }
@@ -32,16 +33,20 @@ void checkLayers(const Tree& tree, const std::function<bool(const std::string&)>
 void checkRequired(const Tree& tree, Report& report, const Where& prefix) {
     for (std::size_t n = 0; n < tree.nodes.size(); ++n) {
         const Node& node = tree.nodes[n];
-        if (node.broken) continue;
+        if (node.broken)
+            continue;
         for (const auto& spec : node.components)
             for (const auto& field : spec.type->fields) {
-                if (!field.required) continue;
+                if (!field.required)
+                    continue;
                 bool given = false;
                 for (const auto& setting : spec.fields)
-                    given = given || (setting.field == &field && !std::holds_alternative<std::monostate>(setting.value.v));
+                    given =
+                        given || (setting.field == &field && !std::holds_alternative<std::monostate>(setting.value.v));
                 if (!given)
-                    report.add(prefix.object(tree.path(static_cast<int>(n))).component(spec.type->name).field(field.name),
-                               "a required field; give it a value (not null)");
+                    report.add(
+                        prefix.object(tree.path(static_cast<int>(n))).component(spec.type->name).field(field.name),
+                        "a required field; give it a value (not null)");
             }
     }
 }
@@ -51,7 +56,8 @@ void templateRefs(const Tree& tree, std::vector<std::string>& out) {
         for (const auto& spec : node.components)
             for (const auto& setting : spec.fields)
                 forEachValue(setting.value, [&out](const Value& v) {
-                    if (auto* t = std::get_if<TemplateRef>(&v.v); t && !t->name.empty()) out.push_back(t->name);
+                    if (auto* t = std::get_if<TemplateRef>(&v.v); t && !t->name.empty())
+                        out.push_back(t->name);
                 });
 }
 
@@ -91,7 +97,8 @@ std::shared_ptr<const SceneResult> Checker::scene(const std::string& name) {
     }
     Report report(files_.displayPath(ContentKind::Scene, name), result->errors);
     const auto doc = load(ContentKind::Scene, name, report);
-    if (!doc) return result;
+    if (!doc)
+        return result;
     if (!doc->is_object()) {
         report.add({}, "a scene file holds {\"settings\": {...}, \"objects\": [...]}, got " + describe(*doc));
         return result;
@@ -101,9 +108,11 @@ std::shared_ptr<const SceneResult> Checker::scene(const std::string& name) {
             report.add({}, "unknown key " + quote(item.key()) + "; a scene takes settings, objects");
 
     ValueReader reader(report, *this);
-    if (doc->contains("settings")) result->settings = readSettings((*doc)["settings"], reader);
+    if (doc->contains("settings"))
+        result->settings = readSettings((*doc)["settings"], reader);
     Expander expander(*this, report);
-    if (doc->contains("objects")) expander.sceneObjects((*doc)["objects"]);
+    if (doc->contains("objects"))
+        expander.sceneObjects((*doc)["objects"]);
     result->tree = std::move(expander.tree());
     resolveRefs(result->tree, /*inTemplate=*/false, report);
 
@@ -122,7 +131,8 @@ std::shared_ptr<const SceneResult> Checker::scene(const std::string& name) {
 }
 
 std::shared_ptr<const TemplateResult> Checker::templ(const std::string& name) {
-    if (auto it = templates_.find(name); it != templates_.end()) return it->second;
+    if (auto it = templates_.find(name); it != templates_.end())
+        return it->second;
     auto result = std::make_shared<TemplateResult>();
     if (auto why = whyNotTemplate(name); !why.empty()) {
         result->errors.add(why);
@@ -148,7 +158,8 @@ const Tree* Checker::include(const std::string& name, const Where& where, Report
     }
     if (auto it = std::find(inProgress_.begin(), inProgress_.end(), name); it != inProgress_.end()) {
         std::string chain;
-        for (; it != inProgress_.end(); ++it) chain += *it + " -> ";
+        for (; it != inProgress_.end(); ++it)
+            chain += *it + " -> ";
         report.add(where, "template cycle: " + chain + name);
         return nullptr;
     }
@@ -168,7 +179,8 @@ void Checker::closure(const Tree& start, ErrorList& errors,
     while (!pending.empty()) {
         const std::string name = pending.back();
         pending.pop_back();
-        if (!seen.insert(name).second) continue;
+        if (!seen.insert(name).second)
+            continue;
         const auto result = templ(name);
         if (!result->errors.empty()) {
             errors.append(result->errors);
@@ -183,17 +195,20 @@ ErrorList Checker::spawnable(const std::string& name, const std::set<std::string
     ErrorList errors;
     const auto result = templ(name);
     errors.append(result->errors);
-    if (!errors.empty()) return errors;
+    if (!errors.empty())
+        return errors;
     Report report(files_.displayPath(ContentKind::Template, name), errors);
-    if (requireFields) checkRequired(result->tree, report, {});
+    if (requireFields)
+        checkRequired(result->tree, report, {});
     if (layers) {
-        checkLayers(
-            result->tree, [layers](const std::string& l) { return layers->count(l) != 0; },
-            "no scene lists it; the scenes' layers are " + joinList({layers->begin(), layers->end()}), report, {});
+        checkLayers(result->tree, [layers](const std::string& l) { return layers->count(l) != 0; },
+                    "no scene lists it; the scenes' layers are " + joinList({layers->begin(), layers->end()}), report,
+                    {});
     }
     closure(result->tree, errors, [&](const std::string& templ, const Tree& tree) {
         Report own(files_.displayPath(ContentKind::Template, templ), errors);
-        if (requireFields) checkRequired(tree, own, {});
+        if (requireFields)
+            checkRequired(tree, own, {});
     });
     return errors;
 }

@@ -51,7 +51,8 @@ private:
     std::optional<Json> load(ContentKind kind, const std::string& name, Report& report);
     // Visits every template reachable through template references in `start`'s fields,
     // collecting the errors of broken ones into `errors`.
-    void closure(const Tree& start, ErrorList& errors, const std::function<void(const std::string&, const Tree&)>& visit);
+    void closure(const Tree& start, ErrorList& errors,
+                 const std::function<void(const std::string&, const Tree&)>& visit);
 
     const ContentFiles& files_;
     std::vector<std::string> sceneNames_, templateNames_;

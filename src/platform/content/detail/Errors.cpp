@@ -6,7 +6,8 @@ namespace mw::content {
 
 Where Where::with(const std::string& part) const {
     Where w = *this;
-    if (!w.text_.empty()) w.text_ += ", ";
+    if (!w.text_.empty())
+        w.text_ += ", ";
     w.text_ += part;
     return w;
 }
@@ -19,17 +20,20 @@ Where Where::element(std::size_t index) const { return with("element " + std::to
 Where Where::note(std::string_view text) const { return with(std::string(text)); }
 
 void ErrorList::add(std::string line) {
-    if (seen_.insert(line).second) lines_.push_back(std::move(line));
+    if (seen_.insert(line).second)
+        lines_.push_back(std::move(line));
 }
 
 void ErrorList::append(const ErrorList& other) {
-    for (const auto& line : other.lines_) add(line);
+    for (const auto& line : other.lines_)
+        add(line);
 }
 
 std::string ErrorList::joined() const {
     std::string out;
     for (const auto& line : lines_) {
-        if (!out.empty()) out += '\n';
+        if (!out.empty())
+            out += '\n';
         out += line;
     }
     return out;
@@ -37,7 +41,8 @@ std::string ErrorList::joined() const {
 
 void Report::add(const Where& where, std::string_view what) {
     std::string line = file_ + ": ";
-    if (!where.text().empty()) line += where.text() + ": ";
+    if (!where.text().empty())
+        line += where.text() + ": ";
     line += what;
     out_.add(std::move(line));
 }

@@ -7,17 +7,17 @@ namespace mw::content {
 
 namespace {
 
-const std::vector<const char*> kPlainKeys = {"name",  "tag",      "active",   "layer",      "static",
-                                             "position", "rotation", "scale", "components", "children"};
+const std::vector<const char*> kPlainKeys = {"name",     "tag",      "active", "layer",      "static",
+                                             "position", "rotation", "scale",  "components", "children"};
 const std::vector<const char*> kInstanceKeys = {"instance", "name",     "tag",   "active",   "layer",         "static",
                                                 "position", "rotation", "scale", "override", "childOverrides"};
-const std::vector<const char*> kRepeatKeys = {"repeat", "count",    "name",  "step",     "each",
-                                              "tag",    "active",   "layer", "static",   "position",
-                                              "rotation", "scale", "override", "childOverrides"};
-const std::vector<const char*> kEachKeys = {"name",     "tag",   "active",   "layer",         "static", "position",
-                                            "rotation", "scale", "override", "childOverrides"};
-const std::vector<const char*> kChildKeys = {"name",     "tag",   "active",  "layer", "static", "position",
-                                             "rotation", "scale", "override"};
+const std::vector<const char*> kRepeatKeys = {"repeat",   "count",  "name",     "step",          "each",
+                                              "tag",      "active", "layer",    "static",        "position",
+                                              "rotation", "scale",  "override", "childOverrides"};
+const std::vector<const char*> kEachKeys = {"name",     "tag",      "active", "layer",    "static",
+                                            "position", "rotation", "scale",  "override", "childOverrides"};
+const std::vector<const char*> kChildKeys = {"name",     "tag",      "active", "layer",   "static",
+                                             "position", "rotation", "scale",  "override"};
 
 std::string join(const std::string& parentPath, const std::string& name) {
     return parentPath.empty() ? name : parentPath + "/" + name;
@@ -30,17 +30,22 @@ std::string label(const Json& e, std::size_t index, const std::string* fallback 
             return nullptr;
         return &e[key].get_ref<const std::string&>();
     };
-    if (const std::string* name = text("name")) return *name;
-    if (fallback) return *fallback;
+    if (const std::string* name = text("name"))
+        return *name;
+    if (fallback)
+        return *fallback;
     // An instance without a name takes its template's, which is what the entry most likely is.
-    if (const std::string* templ = text("instance")) return *templ;
-    if (const std::string* templ = text("repeat")) return *templ;
+    if (const std::string* templ = text("instance"))
+        return *templ;
+    if (const std::string* templ = text("repeat"))
+        return *templ;
     return "[" + std::to_string(index) + "]";
 }
 
 std::string fieldNames(const TypeInfo& type) {
     std::vector<std::string> names;
-    for (const auto& f : type.fields) names.push_back(f.name);
+    for (const auto& f : type.fields)
+        names.push_back(f.name);
     names.emplace_back("enabled");
     return joinList(names);
 }
@@ -60,8 +65,10 @@ std::string substituteIndex(const std::string& pattern, int i) {
 
 void offsetRefs(Value& value, int base) {
     forEachValue(value, [base](Value& v) {
-        if (auto* o = std::get_if<ObjectPath>(&v.v); o && o->node >= 0) o->node += base;
-        if (auto* c = std::get_if<ComponentPath>(&v.v); c && c->node >= 0) c->node += base;
+        if (auto* o = std::get_if<ObjectPath>(&v.v); o && o->node >= 0)
+            o->node += base;
+        if (auto* c = std::get_if<ComponentPath>(&v.v); c && c->node >= 0)
+            c->node += base;
     });
 }
 
@@ -75,7 +82,8 @@ void Expander::sceneObjects(const Json& list) {
         report_.add(Where().key("objects"), "expected a list of object entries, got " + describe(list));
         return;
     }
-    for (std::size_t i = 0; i < list.size(); ++i) entry(list[i], -1, "", i);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        entry(list[i], -1, "", i);
 }
 
 void Expander::templateRoot(const Json& e, const std::string& templateName) {
@@ -112,12 +120,12 @@ void Expander::entry(const Json& e, int parent, const std::string& parentPath, s
         plain(e, parent, path, nullptr);
 }
 
-bool Expander::checkKeys(const Json& e, const std::vector<const char*>& allowed, const char* what,
-                         const Where& where) {
+bool Expander::checkKeys(const Json& e, const std::vector<const char*>& allowed, const char* what, const Where& where) {
     bool ok = true;
     for (const auto& item : e.items()) {
         bool known = false;
-        for (const char* a : allowed) known = known || item.key() == a;
+        for (const char* a : allowed)
+            known = known || item.key() == a;
         if (!known) {
             std::vector<std::string> names(allowed.begin(), allowed.end());
             report_.add(where, "unknown key " + quote(item.key()) + "; " + what + " takes " + joinList(names));
@@ -127,9 +135,11 @@ bool Expander::checkKeys(const Json& e, const std::vector<const char*>& allowed,
     return ok;
 }
 
-void Expander::readProps(const Json& e, Patch& p, const Where& where) {
-    if (e.contains("name")) p.name = reader_.name(e["name"], where.key("name"));
-    if (e.contains("tag")) p.tag = reader_.string(e["tag"], where.key("tag"));
+void Expander::readProps(const Json& e, Changes& p, const Where& where) {
+    if (e.contains("name"))
+        p.name = reader_.name(e["name"], where.key("name"));
+    if (e.contains("tag"))
+        p.tag = reader_.string(e["tag"], where.key("tag"));
     if (e.contains("layer")) {
         p.layer = reader_.string(e["layer"], where.key("layer"));
         if (p.layer && p.layer->empty()) {
@@ -137,11 +147,16 @@ void Expander::readProps(const Json& e, Patch& p, const Where& where) {
             p.layer.reset();
         }
     }
-    if (e.contains("active")) p.active = reader_.boolean(e["active"], where.key("active"));
-    if (e.contains("static")) p.isStatic = reader_.boolean(e["static"], where.key("static"));
-    if (e.contains("position")) p.position = reader_.vector(e["position"], where.key("position"));
-    if (e.contains("rotation")) p.rotation = reader_.vector(e["rotation"], where.key("rotation"));
-    if (e.contains("scale")) p.scale = reader_.scale(e["scale"], where.key("scale"));
+    if (e.contains("active"))
+        p.active = reader_.boolean(e["active"], where.key("active"));
+    if (e.contains("static"))
+        p.isStatic = reader_.boolean(e["static"], where.key("static"));
+    if (e.contains("position"))
+        p.position = reader_.vector(e["position"], where.key("position"));
+    if (e.contains("rotation"))
+        p.rotation = reader_.vector(e["rotation"], where.key("rotation"));
+    if (e.contains("scale"))
+        p.scale = reader_.scale(e["scale"], where.key("scale"));
 }
 
 bool Expander::readFields(const Json& j, const TypeInfo& type, const Where& where,
@@ -195,19 +210,22 @@ void Expander::readComponents(const Json& j, Node& node, const Where& where) {
             std::vector<std::pair<const FieldInfo*, Value>> fields;
             std::optional<bool> enabled;
             readFields(fieldsJson, *type, w, fields, enabled);
-            for (auto& [f, v] : fields) spec.set(*f, std::move(v));
-            if (enabled) spec.enabled = *enabled;
+            for (auto& [f, v] : fields)
+                spec.set(*f, std::move(v));
+            if (enabled)
+                spec.enabled = *enabled;
             node.components.push_back(std::move(spec));
         };
         // A list gives several components of one type.
         if (item.value().is_array())
-            for (std::size_t i = 0; i < item.value().size(); ++i) one(item.value()[i], at.element(i));
+            for (std::size_t i = 0; i < item.value().size(); ++i)
+                one(item.value()[i], at.element(i));
         else
             one(item.value(), at);
     }
 }
 
-void Expander::readOverrides(const Json& j, const Node& target, const Where& where, Patch& p) {
+void Expander::readOverrides(const Json& j, const Node& target, const Where& where, Changes& p) {
     if (!j.is_object()) {
         report_.add(where.key("override"),
                     "expected overrides by component type {\"Type\": {\"field\": value}}, got " + describe(j));
@@ -222,7 +240,8 @@ void Expander::readOverrides(const Json& j, const Node& target, const Where& whe
         }
         std::vector<int> matches;
         for (std::size_t c = 0; c < target.components.size(); ++c)
-            if (target.components[c].type == type) matches.push_back(static_cast<int>(c));
+            if (target.components[c].type == type)
+                matches.push_back(static_cast<int>(c));
         if (matches.empty()) {
             report_.add(at, "the object has no " + item.key() + " component to override");
             continue;
@@ -231,8 +250,10 @@ void Expander::readOverrides(const Json& j, const Node& target, const Where& whe
             std::vector<std::pair<const FieldInfo*, Value>> fields;
             std::optional<bool> enabled;
             readFields(fieldsJson, *type, w, fields, enabled);
-            for (auto& [f, v] : fields) p.fields.push_back({component, f, std::move(v)});
-            if (enabled) p.enables.push_back({component, *enabled});
+            for (auto& [f, v] : fields)
+                p.fields.push_back({component, f, std::move(v)});
+            if (enabled)
+                p.enables.push_back({component, *enabled});
         };
         if (item.value().is_array()) {
             if (item.value().size() > matches.size()) {
@@ -241,7 +262,8 @@ void Expander::readOverrides(const Json& j, const Node& target, const Where& whe
                 continue;
             }
             for (std::size_t i = 0; i < item.value().size(); ++i)
-                if (!item.value()[i].is_null()) one(item.value()[i], matches[i], at.element(i));
+                if (!item.value()[i].is_null())
+                    one(item.value()[i], matches[i], at.element(i));
         } else if (matches.size() > 1) {
             report_.add(at, "the object has " + std::to_string(matches.size()) + " " + item.key() +
                                 " components; give a list of overrides, one per component (null to leave one)");
@@ -262,16 +284,18 @@ void Expander::readChildOverrides(const Json& j, const Tree& t, int target, cons
         std::string why;
         const int child = t.find(target, item.key(), why);
         if (child < 0) {
-            if (!why.empty()) report_.add(at, why + " in the instance");
+            if (!why.empty())
+                report_.add(at, why + " in the instance");
             continue;
         }
         if (!item.value().is_object()) {
             report_.add(at, "expected an object of overrides, got " + describe(item.value()));
             continue;
         }
-        if (!checkKeys(item.value(), kChildKeys, "a child override", at)) continue;
+        if (!checkKeys(item.value(), kChildKeys, "a child override", at))
+            continue;
         if (auto childPatch = readPatch(item.value(), t, child, at, false))
-            p.children.emplace_back(child, std::move(*childPatch));
+            p.children.emplace_back(child, static_cast<Changes&&>(std::move(*childPatch)));
     }
 }
 
@@ -280,29 +304,48 @@ std::optional<Expander::Patch> Expander::readPatch(const Json& e, const Tree& t,
     const std::size_t errorsBefore = report_.count();
     Patch p;
     readProps(e, p, where);
-    if (e.contains("override")) readOverrides(e["override"], t.nodes[static_cast<std::size_t>(target)], where, p);
-    if (withChildren && e.contains("childOverrides")) readChildOverrides(e["childOverrides"], t, target, where, p);
-    if (report_.count() != errorsBefore) return std::nullopt;
+    if (e.contains("override"))
+        readOverrides(e["override"], t.nodes[static_cast<std::size_t>(target)], where, p);
+    if (withChildren && e.contains("childOverrides"))
+        readChildOverrides(e["childOverrides"], t, target, where, p);
+    if (report_.count() != errorsBefore)
+        return std::nullopt;
     return p;
 }
 
-void Expander::apply(const Patch& p, int base, int target) {
+void Expander::apply(const Changes& p, int base, int target) {
     Node& n = tree_.nodes[static_cast<std::size_t>(base + target)];
-    if (p.name) n.name = *p.name;
-    if (p.tag) n.tag = *p.tag;
-    if (p.layer) n.layer = *p.layer;
-    if (p.active) n.active = *p.active;
-    if (p.isStatic) n.isStatic = *p.isStatic;
-    if (p.position) n.position = *p.position;
-    if (p.rotation) n.rotation = *p.rotation;
-    if (p.scale) n.scale = *p.scale;
-    for (const auto& f : p.fields) n.components[static_cast<std::size_t>(f.component)].set(*f.field, f.value);
-    for (const auto& e : p.enables) n.components[static_cast<std::size_t>(e.component)].enabled = e.enabled;
-    for (const auto& [child, patch] : p.children) apply(patch, base, child);
+    if (p.name)
+        n.name = *p.name;
+    if (p.tag)
+        n.tag = *p.tag;
+    if (p.layer)
+        n.layer = *p.layer;
+    if (p.active)
+        n.active = *p.active;
+    if (p.isStatic)
+        n.isStatic = *p.isStatic;
+    if (p.position)
+        n.position = *p.position;
+    if (p.rotation)
+        n.rotation = *p.rotation;
+    if (p.scale)
+        n.scale = *p.scale;
+    for (const auto& f : p.fields)
+        n.components[static_cast<std::size_t>(f.component)].set(*f.field, f.value);
+    for (const auto& e : p.enables)
+        n.components[static_cast<std::size_t>(e.component)].enabled = e.enabled;
+}
+
+void Expander::apply(const Patch& p, int base) {
+    apply(static_cast<const Changes&>(p), base, 0);
+    for (const auto& [child, changes] : p.children)
+        apply(changes, base, child);
 }
 
 bool Expander::room(std::size_t count, int deepest, const Where& where) {
-    if (full_) return false;
+    if (full_)
+        return false;
     if (tree_.nodes.size() + count > static_cast<std::size_t>(kMaxObjects)) {
         report_.add(where, "this would make more than " + std::to_string(kMaxObjects) +
                                " objects in one file; check the counts of repeats");
@@ -319,10 +362,12 @@ bool Expander::room(std::size_t count, int deepest, const Where& where) {
 int Expander::add(Node node, int parent, const Where& where) {
     node.parent = parent;
     node.depth = parent < 0 ? 0 : tree_.nodes[static_cast<std::size_t>(parent)].depth + 1;
-    if (!room(1, node.depth, where)) return -1;
+    if (!room(1, node.depth, where))
+        return -1;
     const int index = static_cast<int>(tree_.nodes.size());
     tree_.nodes.push_back(std::move(node));
-    if (parent >= 0) tree_.nodes[static_cast<std::size_t>(parent)].children.push_back(index);
+    if (parent >= 0)
+        tree_.nodes[static_cast<std::size_t>(parent)].children.push_back(index);
     return index;
 }
 
@@ -335,25 +380,29 @@ int Expander::placeholder(const std::string& name, int parent, const Where& wher
 
 int Expander::graft(const Tree& from, int parent, const Where& where) {
     const int rootDepth = parent < 0 ? 0 : tree_.nodes[static_cast<std::size_t>(parent)].depth + 1;
-    if (from.nodes.empty() || !room(from.nodes.size(), rootDepth + from.maxDepth(), where)) return -1;
+    if (from.nodes.empty() || !room(from.nodes.size(), rootDepth + from.maxDepth(), where))
+        return -1;
     const int base = static_cast<int>(tree_.nodes.size());
     for (const Node& source : from.nodes) {
         Node n = source;
         n.parent = n.parent < 0 ? parent : n.parent + base;
         n.depth += rootDepth;
-        for (int& c : n.children) c += base;
+        for (int& c : n.children)
+            c += base;
         for (auto& spec : n.components)
-            for (auto& setting : spec.fields) offsetRefs(setting.value, base);
+            for (auto& setting : spec.fields)
+                offsetRefs(setting.value, base);
         tree_.nodes.push_back(std::move(n));
     }
-    if (parent >= 0) tree_.nodes[static_cast<std::size_t>(parent)].children.push_back(base);
+    if (parent >= 0)
+        tree_.nodes[static_cast<std::size_t>(parent)].children.push_back(base);
     return base;
 }
 
 void Expander::plain(const Json& e, int parent, const std::string& path, const std::string* defaultName) {
     const Where where = Where().object(path);
     checkKeys(e, kPlainKeys, "an object entry", where);
-    Patch props;
+    Changes props;
     readProps(e, props, where);
     Node node;
     if (props.name)
@@ -361,21 +410,26 @@ void Expander::plain(const Json& e, int parent, const std::string& path, const s
     else if (defaultName)
         node.name = *defaultName;
     else {
-        if (!e.contains("name")) report_.add(where, "an object entry needs a \"name\"");
+        if (!e.contains("name"))
+            report_.add(where, "an object entry needs a \"name\"");
         node.name = path.substr(path.rfind('/') + 1);
     }
     props.name.reset();
-    if (e.contains("components")) readComponents(e["components"], node, where);
+    if (e.contains("components"))
+        readComponents(e["components"], node, where);
     const int index = add(std::move(node), parent, where);
-    if (index < 0) return;
+    if (index < 0)
+        return;
     apply(props, index, 0);
-    if (!e.contains("children")) return;
+    if (!e.contains("children"))
+        return;
     const Json& children = e["children"];
     if (!children.is_array()) {
         report_.add(where.key("children"), "expected a list of object entries, got " + describe(children));
         return;
     }
-    for (std::size_t i = 0; i < children.size(); ++i) entry(children[i], index, path, i);
+    for (std::size_t i = 0; i < children.size(); ++i)
+        entry(children[i], index, path, i);
 }
 
 void Expander::instance(const Json& e, int parent, const std::string& path, const std::string* defaultName) {
@@ -389,9 +443,12 @@ void Expander::instance(const Json& e, int parent, const std::string& path, cons
     }
     auto patch = readPatch(e, *t, 0, where, true);
     const int root = graft(*t, parent, where);
-    if (root < 0) return;
-    if (defaultName) tree_.nodes[static_cast<std::size_t>(root)].name = *defaultName;
-    if (patch) apply(*patch, root, 0);
+    if (root < 0)
+        return;
+    if (defaultName)
+        tree_.nodes[static_cast<std::size_t>(root)].name = *defaultName;
+    if (patch)
+        apply(*patch, root);
 }
 
 void Expander::repeat(const Json& e, int parent, const std::string& path) {
@@ -405,7 +462,8 @@ void Expander::repeat(const Json& e, int parent, const std::string& path) {
     else
         report_.add(where, "a repeat entry needs a \"count\"");
     std::optional<Vec3> step = Vec3(0);
-    if (e.contains("step")) step = reader_.vector(e["step"], where.key("step"));
+    if (e.contains("step"))
+        step = reader_.vector(e["step"], where.key("step"));
     const Tree* t = name ? templates_.include(*name, where.key("repeat"), report_) : nullptr;
     if (!t) {
         placeholder(path.substr(path.rfind('/') + 1), parent, where);
@@ -438,18 +496,21 @@ void Expander::repeat(const Json& e, int parent, const std::string& path) {
         return;
     }
     const int n = static_cast<int>(*count);
-    if (!room(static_cast<std::size_t>(n) * t->nodes.size(), 0, where)) return;
+    if (!room(static_cast<std::size_t>(n) * t->nodes.size(), 0, where))
+        return;
     const Vec3 first = common->position ? *common->position : t->nodes[0].position;
     const std::optional<std::string> pattern = common->name;
     for (int i = 0; i < n; ++i) {
         const int root = graft(*t, parent, where);
-        if (root < 0) return;
-        apply(*common, root, 0);
+        if (root < 0)
+            return;
+        apply(*common, root);
         Node& r = tree_.nodes[static_cast<std::size_t>(root)];
-        if (pattern) r.name = substituteIndex(*pattern, i);
+        if (pattern)
+            r.name = substituteIndex(*pattern, i);
         r.position = first + *step * static_cast<float>(i);
         if (static_cast<std::size_t>(i) < each.size() && each[static_cast<std::size_t>(i)])
-            apply(*each[static_cast<std::size_t>(i)], root, 0);
+            apply(*each[static_cast<std::size_t>(i)], root);
     }
 }
 

@@ -25,8 +25,8 @@ public:
     Tree& tree() { return tree_; }
 
 private:
-    // What an entry, a per-index entry of a repeat or a child override changes.
-    struct Patch {
+    // What an entry, a per-index entry of a repeat or a child override changes on one object.
+    struct Changes {
         std::optional<std::string> name, tag, layer;
         std::optional<bool> active, isStatic;
         std::optional<Vec3> position, rotation, scale;
@@ -41,7 +41,10 @@ private:
         };
         std::vector<Field> fields;
         std::vector<Enable> enables;
-        std::vector<std::pair<int, Patch>> children; // by node index in the template's tree
+    };
+    // An instance's changes, with those of its descendants by node index in the template's tree.
+    struct Patch : Changes {
+        std::vector<std::pair<int, Changes>> children;
     };
 
     void entry(const Json& e, int parent, const std::string& parentPath, std::size_t index);
@@ -50,17 +53,17 @@ private:
     void repeat(const Json& e, int parent, const std::string& path);
 
     bool checkKeys(const Json& e, const std::vector<const char*>& allowed, const char* what, const Where& where);
-    void readProps(const Json& e, Patch& p, const Where& where);
-    std::optional<Patch> readPatch(const Json& e, const Tree& t, int target, const Where& where,
-                                   bool withChildren);
-    void readOverrides(const Json& j, const Node& target, const Where& where, Patch& p);
+    void readProps(const Json& e, Changes& p, const Where& where);
+    std::optional<Patch> readPatch(const Json& e, const Tree& t, int target, const Where& where, bool withChildren);
+    void readOverrides(const Json& j, const Node& target, const Where& where, Changes& p);
     void readChildOverrides(const Json& j, const Tree& t, int target, const Where& where, Patch& p);
     // The fields of one component as a file gives them: {"speed": 4, "enabled": false}.
     bool readFields(const Json& j, const TypeInfo& type, const Where& where,
                     std::vector<std::pair<const FieldInfo*, Value>>& fields, std::optional<bool>& enabled);
     void readComponents(const Json& j, Node& node, const Where& where);
 
-    void apply(const Patch& p, int base, int target);
+    void apply(const Changes& c, int base, int target);
+    void apply(const Patch& p, int base);
     int add(Node node, int parent, const Where& where);
     int graft(const Tree& from, int parent, const Where& where);
     int placeholder(const std::string& name, int parent, const Where& where);

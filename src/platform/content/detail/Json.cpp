@@ -29,7 +29,8 @@ std::string reason(const std::string& what) {
     std::string tail = colon == std::string::npos ? what : what.substr(colon + 2);
     // The message quotes the bytes it read last, which may be anything the file held.
     for (char& c : tail)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
     return tail;
 }
 
@@ -42,7 +43,8 @@ std::optional<Json> parseJson(const std::string& text, Report& report) {
         switch (event) {
         case Json::parse_event_t::object_start: openObjects.emplace_back(); break;
         case Json::parse_event_t::object_end:
-            if (!openObjects.empty()) openObjects.pop_back();
+            if (!openObjects.empty())
+                openObjects.pop_back();
             break;
         case Json::parse_event_t::key:
             if (!openObjects.empty() && !openObjects.back().insert(parsed.get<std::string>()).second)
@@ -56,12 +58,12 @@ std::optional<Json> parseJson(const std::string& text, Report& report) {
         Json doc = Json::parse(text, watchKeys, /*allow_exceptions=*/true, /*ignore_comments=*/true);
         for (const auto& key : duplicates)
             report.add({}, "the key " + quote(key) + " is given twice in one object; give it once");
-        if (!duplicates.empty()) return std::nullopt;
+        if (!duplicates.empty())
+            return std::nullopt;
         return doc;
     } catch (const Json::parse_error& e) {
         const auto [line, column] = lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0);
-        report.add({}, "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
-                           reason(e.what()));
+        report.add({}, "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason(e.what()));
     } catch (const Json::exception& e) {
         report.add({}, "not readable as JSON: " + reason(e.what()));
     }
@@ -76,8 +78,7 @@ std::string describe(const Json& value) {
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
     case Json::value_t::number_float: return value.dump();
-    case Json::value_t::array:
-        return value.empty() ? "an empty list" : "a list of " + std::to_string(value.size());
+    case Json::value_t::array: return value.empty() ? "an empty list" : "a list of " + std::to_string(value.size());
     case Json::value_t::object: return "an object";
     default: return "a value of another kind";
     }

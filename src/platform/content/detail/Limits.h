@@ -4,8 +4,8 @@
 // before the error can be shown.
 namespace mw::content {
 
-inline constexpr int kMaxObjects = 50000;  // objects one scene or template expands to
-inline constexpr int kMaxDepth = 100;      // parent-child levels
-inline constexpr int kMaxRepeat = 10000;   // "count" of one repeat entry
+inline constexpr int kMaxObjects = 50000; // objects one scene or template expands to
+inline constexpr int kMaxDepth = 100;     // parent-child levels
+inline constexpr int kMaxRepeat = 10000;  // "count" of one repeat entry
 
 } // namespace mw::content

@@ -14,11 +14,14 @@ public:
 
     void value(Value& v, const Where& where) {
         if (auto* o = std::get_if<ObjectPath>(&v.v)) {
-            if (o->node < 0) o->node = object(o->path, where);
+            if (o->node < 0)
+                o->node = object(o->path, where);
         } else if (auto* c = std::get_if<ComponentPath>(&v.v)) {
-            if (c->node < 0) component(*c, where);
+            if (c->node < 0)
+                component(*c, where);
         } else if (auto* list = std::get_if<ValueList>(&v.v)) {
-            for (std::size_t i = 0; i < list->size(); ++i) value((*list)[i], where.element(i));
+            for (std::size_t i = 0; i < list->size(); ++i)
+                value((*list)[i], where.element(i));
         }
     }
 
@@ -26,18 +29,22 @@ private:
     int object(const std::string& path, const Where& where) {
         std::string why;
         const int node = tree_.find(from_, path, why);
-        if (node < 0 && !why.empty()) report_.add(where, why + scope_);
+        if (node < 0 && !why.empty())
+            report_.add(where, why + scope_);
         return node;
     }
 
     void component(ComponentPath& ref, const Where& where) {
         const int node = object(ref.path, where);
-        if (node < 0) return;
+        if (node < 0)
+            return;
         const Node& target = tree_.nodes[static_cast<std::size_t>(node)];
-        if (target.broken) return;
+        if (target.broken)
+            return;
         int seen = 0;
         for (std::size_t c = 0; c < target.components.size(); ++c) {
-            if (target.components[c].type != ref.type) continue;
+            if (target.components[c].type != ref.type)
+                continue;
             if (seen++ == ref.index) {
                 ref.node = node;
                 ref.component = static_cast<int>(c);
@@ -67,12 +74,17 @@ void resolveRefs(Tree& tree, bool inTemplate, Report& report) {
             for (auto& setting : spec.fields) {
                 bool open = false;
                 forEachValue(setting.value, [&open](Value& v) {
-                    if (auto* o = std::get_if<ObjectPath>(&v.v)) open = open || o->node < 0;
-                    if (auto* c = std::get_if<ComponentPath>(&v.v)) open = open || c->node < 0;
+                    if (auto* o = std::get_if<ObjectPath>(&v.v))
+                        open = open || o->node < 0;
+                    if (auto* c = std::get_if<ComponentPath>(&v.v))
+                        open = open || c->node < 0;
                 });
-                if (!open) continue;
-                if (path.empty()) path = tree.path(static_cast<int>(n));
-                resolver.value(setting.value, Where().object(path).component(spec.type->name).field(setting.field->name));
+                if (!open)
+                    continue;
+                if (path.empty())
+                    path = tree.path(static_cast<int>(n));
+                resolver.value(setting.value,
+                               Where().object(path).component(spec.type->name).field(setting.field->name));
             }
     }
 }

@@ -12,8 +12,8 @@ constexpr double kMaxStep = 1.0;
 
 void readLayers(const Json& j, SceneSettings& s, ValueReader& reader, const Where& where) {
     if (!j.is_array()) {
-        reader.report().add(where, "expected a list of layer names (\"Default\" is always layer 0), got " +
-                                       describe(j));
+        reader.report().add(where,
+                            "expected a list of layer names (\"Default\" is always layer 0), got " + describe(j));
         return;
     }
     if (j.size() > SceneSettings::kMaxLayers - 1) {
@@ -24,7 +24,8 @@ void readLayers(const Json& j, SceneSettings& s, ValueReader& reader, const Wher
     for (std::size_t i = 0; i < j.size(); ++i) {
         const Where at = where.element(i);
         auto name = reader.string(j[i], at);
-        if (!name) continue;
+        if (!name)
+            continue;
         if (name->empty())
             reader.report().add(at, "a layer name can't be empty");
         else if (s.layerIndex(*name) >= 0)
@@ -52,7 +53,8 @@ void readNoCollide(const Json& j, SceneSettings& s, ValueReader& reader, const W
         for (const auto& [index, text] : {std::pair{a, pair[0]}, std::pair{b, pair[1]}})
             if (index < 0)
                 reader.report().add(at, "unknown layer " + describe(text) + "; the layers are " + joinList(s.layers));
-        if (a >= 0 && b >= 0) s.setLayersCollide(a, b, false);
+        if (a >= 0 && b >= 0)
+            s.setLayersCollide(a, b, false);
     }
 }
 
@@ -74,7 +76,8 @@ SceneSettings readSettings(const Json& j, ValueReader& reader) {
             else if (step)
                 s.fixedDeltaTime = *step;
         } else if (item.key() == "gravity") {
-            if (auto g = reader.vector(item.value(), at)) s.gravity = *g;
+            if (auto g = reader.vector(item.value(), at))
+                s.gravity = *g;
         } else if (item.key() == "layers") {
             readLayers(item.value(), s, reader, at);
         } else if (item.key() != "noCollide") {
@@ -83,7 +86,8 @@ SceneSettings readSettings(const Json& j, ValueReader& reader) {
         }
     }
     // Pairs name layers, so they are read once every layer is known.
-    if (j.contains("noCollide")) readNoCollide(j["noCollide"], s, reader, where.key("noCollide"));
+    if (j.contains("noCollide"))
+        readNoCollide(j["noCollide"], s, reader, where.key("noCollide"));
     return s;
 }
 

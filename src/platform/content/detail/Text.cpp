@@ -9,14 +9,16 @@ constexpr std::size_t kMaxQuoted = 60;
 
 // Never cut inside a UTF-8 sequence: back up to the start of the character.
 std::size_t cutPoint(std::string_view text, std::size_t at) {
-    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+        --at;
     return at;
 }
 } // namespace
 
 std::string quote(std::string_view text) {
     const bool cut = text.size() > kMaxQuoted;
-    if (cut) text = text.substr(0, cutPoint(text, kMaxQuoted));
+    if (cut)
+        text = text.substr(0, cutPoint(text, kMaxQuoted));
     std::string out = "\"";
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
@@ -38,7 +40,8 @@ std::string quote(std::string_view text) {
 std::string joinList(const std::vector<std::string>& items) {
     std::string out;
     for (const auto& item : items) {
-        if (!out.empty()) out += ", ";
+        if (!out.empty())
+            out += ", ";
         out += item;
     }
     return out;

@@ -21,7 +21,8 @@ std::string Tree::path(int node) const {
         names.push_back(&nodes[static_cast<std::size_t>(at)].name);
     std::string out;
     for (auto it = names.rbegin(); it != names.rend(); ++it) {
-        if (!out.empty()) out += '/';
+        if (!out.empty())
+            out += '/';
         out += **it;
     }
     return out;
@@ -30,7 +31,8 @@ std::string Tree::path(int node) const {
 std::vector<int> Tree::roots() const {
     std::vector<int> out;
     for (std::size_t i = 0; i < nodes.size(); ++i)
-        if (nodes[i].parent < 0) out.push_back(static_cast<int>(i));
+        if (nodes[i].parent < 0)
+            out.push_back(static_cast<int>(i));
     return out;
 }
 
@@ -41,12 +43,15 @@ bool fitsPattern(std::string_view pattern, std::string_view name) {
     while (!pattern.empty()) {
         if (pattern.substr(0, 3) == "{i}") {
             std::size_t digits = 0;
-            while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') ++digits;
-            if (digits == 0) return false;
+            while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9')
+                ++digits;
+            if (digits == 0)
+                return false;
             pattern.remove_prefix(3);
             name.remove_prefix(digits);
         } else {
-            if (name.empty() || name[0] != pattern[0]) return false;
+            if (name.empty() || name[0] != pattern[0])
+                return false;
             pattern.remove_prefix(1);
             name.remove_prefix(1);
         }
@@ -64,7 +69,8 @@ bool names(const Node& node, std::string_view name) {
 int Tree::find(int from, std::string_view path, std::string& why) const {
     why.clear();
     if (path == ".") {
-        if (from < 0) why = "\".\" names a template's own root; a scene has several roots, so give the path";
+        if (from < 0)
+            why = "\".\" names a template's own root; a scene has several roots, so give the path";
         return from;
     }
     int at = from;
@@ -77,12 +83,14 @@ int Tree::find(int from, std::string_view path, std::string& why) const {
             why = "the path " + quote(path) + " has an empty name in it";
             return -1;
         }
-        if (at >= 0 && nodes[static_cast<std::size_t>(at)].broken) return -1;
+        if (at >= 0 && nodes[static_cast<std::size_t>(at)].broken)
+            return -1;
         const std::vector<int> level = at < 0 ? roots() : nodes[static_cast<std::size_t>(at)].children;
         int found = -1, count = 0;
         for (int candidate : level)
             if (names(nodes[static_cast<std::size_t>(candidate)], name)) {
-                if (count++ == 0) found = candidate;
+                if (count++ == 0)
+                    found = candidate;
             }
         if (count == 0) {
             why = "no object " + quote(path);
@@ -96,7 +104,8 @@ int Tree::find(int from, std::string_view path, std::string& why) const {
             return -1;
         }
         at = found;
-        if (slash == std::string_view::npos) return at;
+        if (slash == std::string_view::npos)
+            return at;
         walked += (walked.empty() ? "" : "/") + std::string(name);
         rest = rest.substr(slash + 1);
     }
@@ -104,7 +113,8 @@ int Tree::find(int from, std::string_view path, std::string& why) const {
 
 int Tree::maxDepth() const {
     int deepest = 0;
-    for (const auto& n : nodes) deepest = std::max(deepest, n.depth);
+    for (const auto& n : nodes)
+        deepest = std::max(deepest, n.depth);
     return deepest;
 }
 

@@ -85,7 +85,8 @@ struct Tree {
 template <class V, class Fn> void forEachValue(V& value, Fn&& fn) {
     fn(value);
     if (auto* list = std::get_if<ValueList>(&value.v))
-        for (auto& element : *list) forEachValue(element, fn);
+        for (auto& element : *list)
+            forEachValue(element, fn);
 }
 
 } // namespace mw::content

@@ -27,7 +27,8 @@ FieldValue toFieldValue(const Value& value, const Made& made) {
             } else if constexpr (std::is_same_v<V, ValueList>) {
                 FieldList list;
                 list.reserve(v.size());
-                for (const auto& element : v) list.push_back(toFieldValue(element, made));
+                for (const auto& element : v)
+                    list.push_back(toFieldValue(element, made));
                 return list;
             } else {
                 return v;
@@ -38,7 +39,8 @@ FieldValue toFieldValue(const Value& value, const Made& made) {
 
 int layerOf(const World& world, const Node& node, const Tree& tree, std::size_t n, const std::string& what) {
     const int layer = world.settings().layerIndex(node.layer);
-    if (layer >= 0) return layer;
+    if (layer >= 0)
+        return layer;
     // Scenes are checked against their own layers; only a template spawned by code into a
     // scene without the layer gets here.
     logLine(what + ": object " + quote(tree.path(static_cast<int>(n))) + " is on layer " + quote(node.layer) +
@@ -67,7 +69,8 @@ void buildTree(World& world, const Tree& tree, SceneObject* root, const std::str
         object.setLocalScale(node.scale);
         for (const auto& spec : node.components) {
             Component& c = object.addComponent(*spec.type);
-            if (!spec.enabled) c.setEnabled(false);
+            if (!spec.enabled)
+                c.setEnabled(false);
             made.components[n].push_back(&c);
         }
         made.objects[n] = &object;

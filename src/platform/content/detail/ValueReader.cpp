@@ -19,28 +19,39 @@ const char* const kColourForm = "a colour: [r, g, b] or [r, g, b, a] with parts 
                                 "\"#rrggbbaa\"";
 
 int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
 std::optional<Color> hexColour(const std::string& text) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
+        return std::nullopt;
     float parts[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
         const int hi = hexDigit(text[1 + i * 2]), lo = hexDigit(text[2 + i * 2]);
-        if (hi < 0 || lo < 0) return std::nullopt;
+        if (hi < 0 || lo < 0)
+            return std::nullopt;
         parts[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
     }
     return Color{parts[0], parts[1], parts[2], parts[3]};
 }
 
+// Whether a double becomes a finite float: up to FLT_MAX plus half its step, which still rounds
+// to FLT_MAX (the shortest text of FLT_MAX itself reads back a little above it).
+bool fitsFloat(double d) { return std::isfinite(d) && std::fabs(d) < static_cast<double>(FLT_MAX) + 0x1p103; }
+
 bool onlyKeys(const Json& j, std::initializer_list<const char*> allowed) {
     for (const auto& item : j.items()) {
         bool known = false;
-        for (const char* a : allowed) known = known || item.key() == a;
-        if (!known) return false;
+        for (const char* a : allowed)
+            known = known || item.key() == a;
+        if (!known)
+            return false;
     }
     return true;
 }
@@ -48,11 +59,13 @@ bool onlyKeys(const Json& j, std::initializer_list<const char*> allowed) {
 } // namespace
 
 bool isKindOf(const TypeInfo& named, const TypeInfo& wanted) {
-    if (&named == &wanted) return true;
+    if (&named == &wanted)
+        return true;
     // The type tests need an instance; a scratch one, made once per pair, never joins a world.
     static std::map<std::pair<const TypeInfo*, const TypeInfo*>, bool> known;
     const auto key = std::make_pair(&named, &wanted);
-    if (auto it = known.find(key); it != known.end()) return it->second;
+    if (auto it = known.find(key); it != known.end())
+        return it->second;
     bool result = false;
     if (named.create && wanted.isInstance) {
         const std::unique_ptr<Component> probe = named.create();
@@ -139,6 +152,10 @@ std::optional<std::string> ValueReader::name(const Json& j, const Where& where) 
         report_.add(where, "a name can't contain '/', which separates the names of a path; got " + quote(text));
         return std::nullopt;
     }
+    if (text == ".") {
+        report_.add(where, "an object can't be named \".\", which in a path means a template's root");
+        return std::nullopt;
+    }
     return text;
 }
 
@@ -154,7 +171,7 @@ std::optional<Vec3> ValueReader::vector(const Json& j, const Where& where) {
             return std::nullopt;
         }
         const double d = j[i].get<double>();
-        if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) {
+        if (!fitsFloat(d)) {
             report_.add(where, "part " + std::to_string(i) + " of the vector is too large");
             return std::nullopt;
         }
@@ -164,9 +181,10 @@ std::optional<Vec3> ValueReader::vector(const Json& j, const Where& where) {
 }
 
 std::optional<Vec3> ValueReader::scale(const Json& j, const Where& where) {
-    if (!j.is_number()) return vector(j, where);
+    if (!j.is_number())
+        return vector(j, where);
     const double d = j.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) {
+    if (!fitsFloat(d)) {
         report_.add(where, "the number is too large");
         return std::nullopt;
     }
@@ -175,7 +193,8 @@ std::optional<Vec3> ValueReader::scale(const Json& j, const Where& where) {
 
 std::optional<Color> ValueReader::colour(const Json& j, const Where& where) {
     if (j.is_string()) {
-        if (auto c = hexColour(j.get_ref<const std::string&>())) return c;
+        if (auto c = hexColour(j.get_ref<const std::string&>()))
+            return c;
         fail(where, kColourForm, j);
         return std::nullopt;
     }
@@ -200,7 +219,8 @@ std::optional<Color> ValueReader::colour(const Json& j, const Where& where) {
 }
 
 std::optional<Value> ValueReader::objectRef(const Json& j, const Where& where) {
-    if (j.is_null()) return Value{};
+    if (j.is_null())
+        return Value{};
     if (!j.is_object() || !j.contains("ref") || !onlyKeys(j, {"ref"}) || !j["ref"].is_string() ||
         j["ref"].get_ref<const std::string&>().empty()) {
         fail(where, kObjectRefForm, j);
@@ -210,7 +230,8 @@ std::optional<Value> ValueReader::objectRef(const Json& j, const Where& where) {
 }
 
 std::optional<Value> ValueReader::templateRef(const Json& j, const Where& where) {
-    if (j.is_null()) return Value{};
+    if (j.is_null())
+        return Value{};
     if (!j.is_object() || !j.contains("template") || !onlyKeys(j, {"template"}) || !j["template"].is_string()) {
         fail(where, kTemplateRefForm, j);
         return std::nullopt;
@@ -224,7 +245,8 @@ std::optional<Value> ValueReader::templateRef(const Json& j, const Where& where)
 }
 
 std::optional<Value> ValueReader::componentRef(const Json& j, const FieldType& type, const Where& where) {
-    if (j.is_null()) return Value{};
+    if (j.is_null())
+        return Value{};
     if (!j.is_object() || !j.contains("ref") || !j.contains("component") ||
         !onlyKeys(j, {"ref", "component", "index"}) || !j["ref"].is_string() ||
         j["ref"].get_ref<const std::string&>().empty() || !j["component"].is_string()) {
@@ -245,7 +267,8 @@ std::optional<Value> ValueReader::componentRef(const Json& j, const FieldType& t
     }
     if (j.contains("index")) {
         auto index = integer(j["index"], where.key("index"), 0, 2147483647LL);
-        if (!index) return std::nullopt;
+        if (!index)
+            return std::nullopt;
         ref.index = static_cast<int>(*index);
     }
     return Value{std::move(ref)};
@@ -267,7 +290,8 @@ std::optional<Value> ValueReader::list(const Json& j, const FieldType& type, con
         else
             ok = false;
     }
-    if (!ok) return std::nullopt;
+    if (!ok)
+        return std::nullopt;
     return Value{std::move(out)};
 }
 
@@ -275,32 +299,43 @@ std::optional<Value> ValueReader::value(const Json& j, const FieldType& type, co
     switch (type.kind) {
     case FieldKind::Int: {
         auto i = integer(j, where, -2147483648LL, 2147483647LL);
-        if (!i) return std::nullopt;
+        if (!i)
+            return std::nullopt;
         return Value{static_cast<double>(*i)};
     }
     case FieldKind::Float: {
         auto d = number(j, where);
-        if (!d) return std::nullopt;
+        if (!d)
+            return std::nullopt;
+        // The field may be a float; a number past its range can't be stored there.
+        if (!fitsFloat(*d)) {
+            report_.add(where, "the number is too large for a field (at most about 3.4e38), got " + j.dump());
+            return std::nullopt;
+        }
         return Value{*d};
     }
     case FieldKind::Bool: {
         auto b = boolean(j, where);
-        if (!b) return std::nullopt;
+        if (!b)
+            return std::nullopt;
         return Value{*b};
     }
     case FieldKind::String: {
         auto s = string(j, where);
-        if (!s) return std::nullopt;
+        if (!s)
+            return std::nullopt;
         return Value{std::move(*s)};
     }
     case FieldKind::Color: {
         auto c = colour(j, where);
-        if (!c) return std::nullopt;
+        if (!c)
+            return std::nullopt;
         return Value{*c};
     }
     case FieldKind::Vec3: {
         auto v = vector(j, where);
-        if (!v) return std::nullopt;
+        if (!v)
+            return std::nullopt;
         return Value{*v};
     }
     case FieldKind::Object: return objectRef(j, where);

@@ -22,7 +22,8 @@ public:
     std::optional<long long> integer(const Json& j, const Where& where, long long min, long long max);
     std::optional<bool> boolean(const Json& j, const Where& where);
     std::optional<std::string> string(const Json& j, const Where& where);
-    // An object's name: a non-empty string without '/', since '/' separates names in paths.
+    // An object's name: a non-empty string without '/' (it separates names in paths), and not
+    // "." (a path's word for a template's root).
     std::optional<std::string> name(const Json& j, const Where& where);
 
     Report& report() { return report_; }

@@ -1,0 +1,45 @@
+// What the frog does when a solid contact begins: landing on a river object (and perhaps
+// beside it), and the solid forms of cars, fences, rocks and piers, which act as their trigger
+// volumes do. As with the volumes, every check runs; at most one tag matches.
+#include <string>
+
+#include "frog/FrogCtrl.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collision.h"
+#include "world/RvrObj.h"
+
+namespace game {
+
+namespace {
+constexpr double kPierSlideSeconds = 0.2; // a solid pier slides the frog over
+} // namespace
+
+void FrogCtrl::onCollisionEnter(const mw::Collision& collision) {
+    if (!collision.object) return;
+    mw::SceneObject& other = *collision.object;
+    const std::string tag = other.tag();
+
+    if (tag == "RvrObj") landOnRiverObject(other);
+    if (tag == "Car") carDeath();
+    if (tag == "FenceDeath" || tag == "HitRck") fenceOrRockDeath(tag == "HitRck");
+    if (tag == "PierSetPosit") alignToPier(other, kPierSlideSeconds);
+}
+
+void FrogCtrl::landOnRiverObject(mw::SceneObject& riverObject) {
+    curCollObj = riverObject;
+    const RvrObj* river = riverObject.getComponent<RvrObj>();
+    if (!river) {
+        // Without its markers it can't be missed: the frog stands on it as on any ground.
+        if (reportedBareRiverObject_ != mw::ObjectRef(riverObject))
+            mw::logLine("FrogCtrl: '" + riverObject.name() + "' is tagged RvrObj but has no RvrObj; no edge test");
+        reportedBareRiverObject_ = riverObject;
+        return;
+    }
+    // Exactly on a marker still stands on the object.
+    const float z = object().position().z;
+    if (river->LH_Edge && z < river->LH_Edge->position().z) edgeFall(Side::Left, Form::Solid);
+    if (river->RH_Edge && z > river->RH_Edge->position().z) edgeFall(Side::Right, Form::Solid);
+}
+
+} // namespace game

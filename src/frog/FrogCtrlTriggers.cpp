@@ -1,0 +1,83 @@
+// What the frog does on entering a trigger volume, told apart by the volume's tag. Every
+// check compares the tag again and none returns early: a volume has one tag, so at most one
+// matches, and a check that acted (a goal that removed the frog) leaves the rest to look.
+#include <string>
+
+#include "frog/FrogCtrl.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/tween/Tweens.h"
+#include "play/GameplayMang.h"
+#include "play/SceneSteps.h"
+
+namespace game {
+
+namespace {
+constexpr float kRowDropSpeed = 20;
+constexpr float kParachuteRowDropSpeed = 12.5f;
+constexpr double kPierDelay = 0.2;
+constexpr double kPierSlideSeconds = 0; // a volume moves the frog in one step
+const char* const kGoalTags[] = {"Goal0", "Goal1", "Goal2", "Goal3"};
+} // namespace
+
+void FrogCtrl::onTriggerEnter(mw::Collider& other) {
+    mw::SceneObject& volume = other.object();
+    // A copy: a check may remove or re-tag the volume.
+    const std::string tag = volume.tag();
+
+    for (int slot = 0; slot < 4; ++slot)
+        if (tag == kGoalTags[slot]) enterGoal(volume, slot);
+    if (tag == "LH_ScrnColl" || tag == "RH_ScrnColl") screenEdgeDeath();
+    if (tag == "PosColl") enterRow(volume);
+    if (tag == "Car") carDeath();
+    if (tag == "RvrDeath") waterDeath();
+    if (tag == "FenceDeath" || tag == "HitRck") fenceOrRockDeath(tag == "HitRck");
+    if (tag == "GftBox") takeGiftBox(volume);
+    if (tag == "LfeStar") takeStar(volume);
+    if (tag == "TmeBns") takeTimeBonus(volume);
+    if (tag == "SetPositColl") enterPlatformSlot(other);
+    if (tag == "LH_Edge") edgeFall(Side::Left, Form::Trigger);
+    if (tag == "RH_Edge") edgeFall(Side::Right, Form::Trigger);
+    if (tag == "FrgBnce_Rgt") {
+        setVelocity({0, 0, 0});
+        JumpRight();
+        playSound(SFX_FrgBounce);
+    }
+    if (tag == "FrgBnce_Lft") {
+        setVelocity({0, 0, 0});
+        JumpLeft();
+        playSound(SFX_FrgBounce);
+    }
+    if (tag == "PierSetPosit") alignToPier(volume, kPierSlideSeconds);
+    if (tag == "PerfJmpColl") enterPerfectJump(volume);
+    if (tag == "JmpYFceColl") GameplayMang::highJmpFrg = !GameplayMang::highJmpFrg;
+}
+
+void FrogCtrl::enterRow(mw::SceneObject& row) {
+    // The row it is already on changes nothing; a new one ends the hop there.
+    if (curPosColl == mw::ObjectRef(row)) return;
+    curPosColl = row;
+    setVelocity({0, -(isPara ? kParachuteRowDropSpeed : kRowDropSpeed), 0});
+}
+
+void FrogCtrl::enterPlatformSlot(mw::Collider& slot) {
+    const mw::Vec3 at = slot.object().position();
+    object().setPosition({at.x, object().position().y, at.z});
+    // A slot with no body to hold on to makes no weld: one to the world would hang the frog
+    // in the air where it stands.
+    mw::RigidBody* platform = slot.attachedRigidBody();
+    if (!platform) return;
+    // One weld at a time: a second slot before the next hop moves the weld to its platform.
+    if (!fxedJnt) fxedJnt = &object().addComponent<mw::FixedJoint>();
+    fxedJnt->setConnectedBody(platform);
+}
+
+void FrogCtrl::alignToPier(const mw::SceneObject& pier, double seconds) {
+    tweens()
+        .moveTo(object(), {0, 0, pier.position().z}, mw::Axis::Z)
+        .duration(seconds)
+        .delay(kPierDelay)
+        .curve(mw::Ease::Linear);
+}
+
+} // namespace game

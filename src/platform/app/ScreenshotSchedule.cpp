@@ -1,0 +1,31 @@
+#include "platform/app/ScreenshotSchedule.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/render/PresentationChecks.h"
+#include "platform/render/Renderer.h"
+
+namespace mw {
+
+ScreenshotSchedule::ScreenshotSchedule(std::vector<ScreenshotRequest> requests) : requests_(std::move(requests)) {
+    std::stable_sort(requests_.begin(), requests_.end(),
+                     [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.at < b.at; });
+}
+
+void ScreenshotSchedule::takeDue(double timeSinceLaunch, Renderer& renderer) {
+    for (; next_ < requests_.size() && timeSinceLaunch + Time::kEpsilon >= requests_[next_].at; ++next_)
+        if (!renderer.screenshot(requests_[next_].path)) allWritten_ = false;
+}
+
+bool ScreenshotSchedule::finish(double timeSinceLaunch) {
+    for (; next_ < requests_.size(); ++next_) {
+        logLine("screenshot: '" + requests_[next_].path + "' (at " + presentation::formatNumber(requests_[next_].at) +
+                " s) not taken: the run ended at " + presentation::formatNumber(timeSinceLaunch) + " s");
+        allWritten_ = false;
+    }
+    return allWritten_;
+}
+
+} // namespace mw

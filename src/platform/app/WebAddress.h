@@ -1,0 +1,18 @@
+#pragma once
+// Which web addresses the game hands to the system's browser: https only, written plainly.
+#include <string>
+#include <string_view>
+
+namespace mw {
+
+// "" when `url` may be opened, else why not. A usable address is printable ASCII with no
+// spaces (anything else is percent-encoded in a real address), starts with "https://" (the
+// scheme in any case) and names a host. The strict start also means the address can never be
+// taken for an option of the program that opens it.
+std::string whyNotOpenable(std::string_view url);
+
+// The text with control characters, backslashes and non-ASCII bytes written as \xNN,
+// so a refused address can be logged on one line as it was given.
+std::string printableForLog(std::string_view text);
+
+} // namespace mw

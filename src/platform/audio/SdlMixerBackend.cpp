@@ -1,0 +1,145 @@
+#include "platform/audio/SdlMixerBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <cmath>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/ClipBank.h"
+#include "platform/audio/Synth.h"
+#include "platform/audio/WavBytes.h"
+#include "platform/content/detail/Text.h"
+#include "platform/core/Log.h"
+#include "platform/render/PresentationChecks.h"
+
+namespace mw {
+
+namespace {
+
+// The mixer's end-of-channel callback is a plain function on the audio thread; it finds the
+// open backend's channel table here. Set only while a backend is open.
+std::atomic<MixerChannels*> g_channels{nullptr};
+std::atomic<bool> g_open{false};
+
+void channelFinished(int channel) {
+    if (MixerChannels* channels = g_channels.load(std::memory_order_acquire)) channels->markFinished(channel);
+}
+
+int mixerVolume(float volume) { return static_cast<int>(std::lround(presentation::clampUnit(volume) * MIX_MAX_VOLUME)); }
+
+std::string sdlError() {
+    const char* text = SDL_GetError();
+    return text && *text ? text : "no reason given";
+}
+
+} // namespace
+
+void SdlMixerBackend::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+
+std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(const std::string& soundsDir, std::string& error) {
+    if (g_open.exchange(true)) {
+        error = "the audio device is already open";
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = "no audio device (" + sdlError() + ")";
+        g_open = false;
+        return nullptr;
+    }
+    if (Mix_OpenAudio(kDefaultSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+        error = "the audio device cannot be opened (" + sdlError() + ")";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        g_open = false;
+        return nullptr;
+    }
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    Mix_AllocateChannels(kChannels);
+    std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend(rate));
+    backend->prepare(soundsDir);
+    g_channels.store(&backend->channels_, std::memory_order_release);
+    Mix_ChannelFinished(channelFinished);
+    return backend;
+}
+
+SdlMixerBackend::SdlMixerBackend(int sampleRate) : sampleRate_(sampleRate) {}
+
+SdlMixerBackend::~SdlMixerBackend() {
+    // The callback goes first (the mixer changes it under its lock, so none is running after),
+    // then the sounds, then the device.
+    Mix_ChannelFinished(nullptr);
+    g_channels.store(nullptr, std::memory_order_release);
+    Mix_HaltChannel(-1);
+    chunks_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    g_open = false;
+}
+
+void SdlMixerBackend::prepare(const std::string& soundsDir) {
+    // Made at the device's rate, so the mixer only has to widen mono to the device's channels.
+    const ClipBank bank = ClipBank::load(soundsDir, sampleRate_);
+    for (const auto& [name, clip] : bank.clips()) {
+        const auto wav = wavBytes(clip);
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        if (!chunk) {
+            logLine("sounds: " + content::quote(name) + " cannot be handed to the mixer (" + sdlError() + "); it stays silent");
+            continue;
+        }
+        chunks_.emplace(name, std::unique_ptr<Mix_Chunk, ChunkFree>(chunk));
+    }
+}
+
+void SdlMixerBackend::logOnce(const std::string& line) {
+    if (logged_.insert(line).second) logLine(line);
+}
+
+void SdlMixerBackend::halt(int channel) {
+    Mix_HaltChannel(channel);
+    channels_.release(channel);
+}
+
+void SdlMixerBackend::play(AudioSource& source) {
+    channels_.reap();
+    if (const int current = channels_.channelOf(source); current >= 0) halt(current);
+    const auto chunk = chunks_.find(source.clip);
+    if (chunk == chunks_.end()) {
+        if (missing_.insert(source.clip).second)
+            logLine("sounds: there is no sound named " + content::quote(source.clip) + " (" + presentation::where(source) +
+                    " asked for it); it stays silent");
+        return;
+    }
+    const int channel = channels_.freeChannel();
+    if (channel < 0) {
+        logOnce("sounds: all " + std::to_string(kChannels) + " mixer channels are busy; sounds are dropped until one is free");
+        return;
+    }
+    Mix_Volume(channel, mixerVolume(source.volume()));
+    if (Mix_PlayChannel(channel, chunk->second.get(), source.loop ? -1 : 0) < 0) {
+        logOnce("sounds: the mixer refused to play " + content::quote(source.clip) + " (" + sdlError() + ")");
+        return;
+    }
+    channels_.assign(channel, source);
+}
+
+void SdlMixerBackend::stop(AudioSource& source) {
+    channels_.reap();
+    if (const int channel = channels_.channelOf(source); channel >= 0) halt(channel);
+}
+
+void SdlMixerBackend::setVolume(AudioSource& source, float volume) {
+    channels_.reap();
+    if (const int channel = channels_.channelOf(source); channel >= 0) Mix_Volume(channel, mixerVolume(volume));
+}
+
+bool SdlMixerBackend::isPlaying(const AudioSource& source) const { return channels_.channelOf(source) >= 0; }
+
+int SdlMixerBackend::channelVolume(const AudioSource& source) const {
+    const int channel = channels_.channelOf(source);
+    return channel < 0 ? -1 : Mix_Volume(channel, -1);
+}
+
+} // namespace mw

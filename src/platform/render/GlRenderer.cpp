@@ -1,0 +1,66 @@
+#include "platform/render/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/render/PngWriter.h"
+#include "platform/render/gl/InterfacePass.h"
+#include "platform/render/gl/ScenePass.h"
+
+namespace mw {
+
+struct GlRenderer::Passes {
+    std::unique_ptr<gl::ScenePass> scene;
+    std::unique_ptr<gl::InterfacePass> interface;
+};
+
+std::unique_ptr<GlRenderer> GlRenderer::create(bool openGlEs, std::string& error, const std::string& fontPath) {
+    auto passes = std::make_unique<Passes>();
+    passes->scene = gl::ScenePass::create(openGlEs, error);
+    if (!passes->scene) return nullptr;
+    passes->interface = gl::InterfacePass::create(openGlEs, fontPath, error);
+    if (!passes->interface) return nullptr;
+    logLine(std::string("renderer: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+            reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(passes)));
+}
+
+GlRenderer::GlRenderer(std::unique_ptr<Passes> passes) : passes_(std::move(passes)) {}
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::render(World& world) {
+    width_ = world.screenWidth();
+    height_ = world.screenHeight();
+    passes_->scene->draw(world, width_, height_);
+    passes_->interface->draw(world, width_, height_);
+}
+
+bool GlRenderer::screenshot(const std::string& path) {
+    std::string error;
+    if (width_ <= 0 || height_ <= 0) {
+        logLine("screenshot: nothing has been drawn yet; '" + path + "' not written");
+        return false;
+    }
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // The frame is opaque on screen whatever alpha the blending left behind.
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    if (!writePng(path, width_, height_, pixels, error)) {
+        logLine("screenshot: " + error);
+        return false;
+    }
+    logLine("screenshot: wrote '" + path + "' (" + std::to_string(width_) + "x" + std::to_string(height_) + ")");
+    return true;
+}
+
+void GlRenderer::finish() { glFinish(); }
+
+std::size_t GlRenderer::cachedLabels() const { return passes_->interface->text().size(); }
+
+} // namespace mw

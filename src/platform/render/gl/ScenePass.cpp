@@ -1,0 +1,143 @@
+#include "platform/render/gl/ScenePass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraView.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/gl/Shaders.h"
+
+namespace mw::gl {
+
+namespace {
+// The share of a light's colour that reaches every face, lit side or not, so a face turned
+// away from the light reads as shade rather than a hole.
+constexpr float kAmbient = 0.42f;
+// The rest arrives with the light, scaled by how squarely a face meets it.
+constexpr float kDirect = 1 - kAmbient;
+// Without a light the scene is seen by this dim, even light alone.
+constexpr float kAmbientWithoutLight = 0.35f;
+} // namespace
+
+std::unique_ptr<ScenePass> ScenePass::create(bool openGlEs, std::string& error) {
+    Program program = Program::build(openGlEs, shaders::kMeshVertex, shaders::kMeshFragment, error);
+    if (!program.id()) return nullptr;
+    return std::unique_ptr<ScenePass>(new ScenePass(std::move(program)));
+}
+
+ScenePass::ScenePass(Program program) : program_(std::move(program)) {
+    model_ = program_.uniform("uModel");
+    viewProjection_ = program_.uniform("uViewProjection");
+    normalMatrix_ = program_.uniform("uNormalMatrix");
+    colour_ = program_.uniform("uColour");
+    toLight_ = program_.uniform("uToLight");
+    lightColour_ = program_.uniform("uLightColour");
+    ambient_ = program_.uniform("uAmbient");
+    unlit_ = program_.uniform("uUnlit");
+}
+
+ScenePass::Lighting ScenePass::lighting(World& world) {
+    Lighting l;
+    for (SceneObject* object : world.allObjects()) {
+        if (!object->activeInHierarchy()) continue;
+        const Light* light = object->getComponent<Light>();
+        if (!light || !light->enabled()) continue;
+        const Vec3 colour(light->colour.r, light->colour.g, light->colour.b);
+        l.toLight = -glm::normalize(object->forward());
+        l.colour = colour * (kDirect * std::max(light->intensity, 0.0f));
+        l.ambient = colour * kAmbient;
+        return l;
+    }
+    l.ambient = Vec3(kAmbientWithoutLight);
+    return l;
+}
+
+void ScenePass::collect(World& world, const CameraView& view) {
+    opaque_.clear();
+    blended_.clear();
+    for (SceneObject* object : world.allObjects()) {
+        if (!object->activeInHierarchy()) continue;
+        for (const MeshRenderer* mesh : object->getComponents<MeshRenderer>()) {
+            if (!mesh->enabled() || !mesh->visible || !(mesh->colour.a > 0)) continue;
+            const glm::mat4 model = object->localToWorld();
+            // A mesh squashed flat on some axis has no area to show and no normals to light.
+            if (!(std::abs(glm::determinant(glm::mat3(model))) > 1e-12f)) continue;
+            const Item item{mesh, model, mesh->shape(), view.depthOf(Vec3(model[3]))};
+            (mesh->blended() ? blended_ : opaque_).push_back(item);
+        }
+    }
+    // Opaque meshes by shape, so each shape's buffers are bound once.
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.shape < b.shape; });
+    std::stable_sort(blended_.begin(), blended_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+}
+
+void ScenePass::draw(World& world, int width, int height) {
+    Camera* camera = Camera::main(world);
+    const bool seeing = camera && camera->enabled();
+    const Color background = seeing ? camera->background : Color{0, 0, 0, 1};
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!seeing || width <= 0 || height <= 0) return;
+
+    const CameraView view = cameraView(*camera, camera->object(), static_cast<float>(width) / static_cast<float>(height));
+    collect(world, view);
+    const Lighting light = lighting(world);
+
+    glUseProgram(program_.id());
+    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(toLight_, 1, glm::value_ptr(light.toLight));
+    glUniform3fv(lightColour_, 1, glm::value_ptr(light.colour));
+    glUniform3fv(ambient_, 1, glm::value_ptr(light.ambient));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+
+    glDisable(GL_BLEND);
+    drawItems(opaque_);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawItems(blended_);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+}
+
+void ScenePass::drawItems(const std::vector<Item>& items) const {
+    bool bound = false;
+    Primitive boundShape = Primitive::Box;
+    for (const Item& item : items) {
+        if (!bound || item.shape != boundShape) {
+            meshes_.bind(item.shape);
+            boundShape = item.shape;
+            bound = true;
+        }
+        const glm::mat3 linear(item.model);
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+        // The view mirrors z (see CameraView.h), so outward faces wind clockwise on screen;
+        // an object mirrored by a negative scale mirrors them back.
+        glFrontFace(glm::determinant(linear) > 0 ? GL_CW : GL_CCW);
+        // A plane is a single sheet: it shows from both sides.
+        if (item.shape == Primitive::Plane) glDisable(GL_CULL_FACE);
+        const Color& c = item.renderer->colour;
+        glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(item.model));
+        glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4f(colour_, c.r, c.g, c.b, c.a);
+        glUniform1f(unlit_, item.renderer->unlit ? 1.0f : 0.0f);
+        meshes_.draw(item.shape);
+        if (item.shape == Primitive::Plane) glEnable(GL_CULL_FACE);
+    }
+}
+
+} // namespace mw::gl

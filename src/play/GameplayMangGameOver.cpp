@@ -1,0 +1,64 @@
+// Game over, replay, quit and the interstitial ad.
+#include "platform/core/World.h"
+#include "platform/storage/PrefStore.h"
+#include "play/GameplayMang.h"
+#include "play/PrefKeys.h"
+#include "play/ScreenPlaces.h"
+#include "play/SceneSteps.h"
+#include "services/Leaderboard_Google.h"
+
+namespace game {
+
+namespace {
+constexpr double kOverlayLightSeconds = 1.0;
+constexpr double kBarsLeaveSeconds = 1.0;
+constexpr double kPanelInSeconds = 0.5;
+// An ad comes with every second game over, counted across launches.
+constexpr int kGameOversPerAd = 2;
+constexpr double kGameOverAdDelay = 1.0;
+constexpr double kReplayFadeSeconds = 2.0;
+} // namespace
+
+void GameplayMang::DethSeq() {
+    mw::World& w = world();
+    const int h = w.screenHeight();
+    tintLight(direcLgt_CLRSEQ_Col, kOverlayLightSeconds);
+    screen::slideY(UI_TpBar, screen::aboveTop(h), kBarsLeaveSeconds);
+    screen::slideY(UI_BttmBar, screen::belowBottom(h), kBarsLeaveSeconds);
+    MoveGO_UIontoScrn();
+
+    mw::PrefStore& prefs = w.prefs();
+    prefs.setInt(prefkeys::kAdCounter, prefs.getInt(prefkeys::kAdCounter) + 1);
+    if (prefs.getInt(prefkeys::kAdCounter) == kGameOversPerAd) {
+        prefs.setInt(prefkeys::kAdCounter, 0);
+        schedule("PlyAd", kGameOverAdDelay);
+    }
+    Leaderboard_Google::postScore = true;
+}
+
+void GameplayMang::MoveGO_UIontoScrn() {
+    mw::World& w = world();
+    const int h = w.screenHeight(), wd = w.screenWidth();
+    steps::spawn(w, SFX_Whoosh);
+    screen::slideY(UI_GOtxtObj, h - h / 8, kPanelInSeconds);
+    screen::slideX(UI_GOscreTxtObj, wd / 2, kPanelInSeconds);
+    screen::slideY(UI_GObttnsObj, h / 2, kPanelInSeconds);
+}
+
+// The run values go into the reloaded stage as they are: the replay button resets the run
+// first (RestScrLveSta) when it follows a game over.
+void GameplayMang::RePly() {
+    schedule("ReLodScene", kReplayFadeSeconds);
+    steps::show(ScrnFde, true);
+}
+
+void GameplayMang::ReLodScene() { world().loadScene(STR_CurScene); }
+
+void GameplayMang::CloseApp() { world().requestQuit(); }
+
+// Whether an ad was loaded and shown is the ad shower's business.
+void GameplayMang::PlyAd() {
+    if (adObj) adObj->ShowAd();
+}
+
+} // namespace game

@@ -1,0 +1,66 @@
+// The pause button. It locks itself around every change, so no press can stop time twice or
+// resume before time has stopped: Locked -> Ready (AllwPase) -> Pausing (press) -> Paused
+// (PausStop) -> Locked (press).
+#include "platform/core/World.h"
+#include "play/GameplayMang.h"
+#include "play/ScreenPlaces.h"
+#include "play/SceneSteps.h"
+
+namespace game {
+
+namespace {
+constexpr int kRunning = 0;
+constexpr int kPaused = 1;
+// Time stops only after the panel's slide-in (0.4 s) has finished.
+constexpr double kPauseLock = 0.51;
+constexpr double kPanelSeconds = 0.4;
+} // namespace
+
+void GameplayMang::Psed_Mob() {
+    if (!canPrsPase) return;
+    if (pse_Status == kRunning) {
+        schedule("MovePausMenuOntoScrn", 0);
+        schedule("PausStop", kPauseLock);
+        canPrsPase = false;
+        pse_Status = kPaused;
+        steps::show(Pse_Img, false);
+        steps::show(Ply_Img, true);
+    } else if (pse_Status == kPaused) {
+        // A call with no delay still runs while game time stands still, and it is the one that
+        // starts game time again.
+        schedule("MovePauseMenuOffScrn", 0);
+        canPrsPase = false;
+        pse_Status = kRunning;
+    }
+}
+
+void GameplayMang::PausStop() {
+    canPrsPase = true;
+    world().time().timeScale = 0;
+}
+
+void GameplayMang::AllwPase() { canPrsPase = true; }
+
+void GameplayMang::MovePausMenuOntoScrn() {
+    mw::World& w = world();
+    const int h = w.screenHeight(), wd = w.screenWidth();
+    steps::spawn(w, SFX_Whoosh);
+    tintLight(direcLgt_CLRSEQ_Col, kPanelSeconds);
+    screen::slideY(UI_PausTxtObj, h - h / 3, kPanelSeconds);
+    screen::slideX(UI_PausBttnsObj, wd / 2 - wd / 7, kPanelSeconds);
+}
+
+void GameplayMang::MovePauseMenuOffScrn() {
+    mw::World& w = world();
+    const int h = w.screenHeight(), wd = w.screenWidth();
+    w.time().timeScale = 1;
+    canPrsPase = false;
+    schedule("AllwPase", kPauseLock);
+    steps::show(Pse_Img, true);
+    steps::show(Ply_Img, false);
+    tintLight(origLgt_Col, kPanelSeconds);
+    screen::slideY(UI_PausTxtObj, screen::aboveTop(h), kPanelSeconds);
+    screen::slideX(UI_PausBttnsObj, wd + wd / 4, kPanelSeconds);
+}
+
+} // namespace game

@@ -1,0 +1,21 @@
+#include "play/Road_BnsSlec.h"
+
+#include "platform/core/World.h"
+#include "play/SceneSteps.h"
+
+namespace game {
+
+namespace {
+// Draws 0, 1 and 2: the first two give the star.
+constexpr int kChoices = 3;
+constexpr int kTimeBonusChoice = 2;
+} // namespace
+
+void Road_BnsSlec::start() {
+    steps::show(str, false);
+    steps::show(tme, false);
+    const int r = world().random().range(0, kChoices);
+    steps::show(r == kTimeBonusChoice ? tme : str, true);
+}
+
+} // namespace game

@@ -1,0 +1,32 @@
+#include "play/SceneSteps.h"
+
+#include "platform/core/World.h"
+
+namespace game::steps {
+
+mw::SceneObject* spawn(mw::World& world, const mw::TemplateRef& templ, const mw::Vec3& position,
+                       const mw::Quat& rotation) {
+    if (!templ) return nullptr;
+    return world.instantiate(templ, position, rotation);
+}
+
+mw::SceneObject* spawn(mw::World& world, const mw::TemplateRef& templ) {
+    if (!templ) return nullptr;
+    return world.instantiate(templ);
+}
+
+mw::Quat yawed(float degrees) { return mw::quatFromEuler({0, degrees, 0}); }
+
+void show(const mw::ObjectRef& object, bool on) {
+    if (object) object->setActive(on);
+}
+
+void setText(const mw::ComponentRef<mw::Text>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+void setColour(const mw::ComponentRef<mw::Text>& label, const mw::Color& colour) {
+    if (label) label->colour = colour;
+}
+
+} // namespace game::steps

@@ -1,0 +1,100 @@
+// The pause button: when it listens, how game time stops and starts, and what waits meanwhile.
+#include <gtest/gtest.h>
+
+#include "PlayKit.h"
+#include "platform/render/Light.h"
+#include "platform/ui/Button.h"
+
+using game::GameplayMang;
+using playtest::StageRun;
+
+namespace {
+void press(StageRun& run) { run.manager().Psed_Mob(); }
+double timeScale(StageRun& run) { return run.world.time().timeScale; }
+} // namespace
+
+TEST(Pause, APressBeforeSevenSecondsIsIgnoredAndOneAfterPausesHalfASecondLater) {
+    StageRun run;
+    GameplayMang& gm = run.manager();
+    run.runTo(6.9);
+    press(run);
+    EXPECT_EQ(gm.pse_Status, 0);
+
+    run.runTo(7.1);
+    press(run);
+    EXPECT_EQ(gm.pse_Status, 1);
+    EXPECT_FALSE(gm.canPrsPase);
+    EXPECT_FALSE(run.at("BottomBar/PauseButton/PauseIcon").activeSelf());
+    EXPECT_TRUE(run.at("BottomBar/PauseButton/PlayIcon").activeSelf());
+
+    // A second press while the panel comes in changes nothing.
+    run.runFor(0.3);
+    press(run);
+    EXPECT_EQ(gm.pse_Status, 1);
+    run.runFor(0.2);
+    EXPECT_EQ(timeScale(run), 1);
+    run.runFor(0.01);
+    EXPECT_EQ(timeScale(run), 0);
+    EXPECT_TRUE(gm.canPrsPase);
+
+    const float clock = GameplayMang::curTme;
+    run.frames(300);
+    EXPECT_FLOAT_EQ(GameplayMang::curTme, clock);
+    EXPECT_FLOAT_EQ(run.at("Pause/Title").position().y, 400);
+    EXPECT_FLOAT_EQ(run.at("Pause/Buttons").position().x, 286);
+    EXPECT_NEAR(run.at("Sun").getComponent<mw::Light>()->colour.b, 0.35f, 1e-4);
+}
+
+TEST(Pause, ResumingStartsTimeAtOnceAndLocksTheButtonForHalfASecond) {
+    StageRun run;
+    GameplayMang& gm = run.manager();
+    run.runTo(7.1);
+    press(run);
+    run.runFor(0.6);
+    ASSERT_EQ(timeScale(run), 0);
+
+    press(run);
+    EXPECT_EQ(gm.pse_Status, 0);
+    EXPECT_FALSE(gm.canPrsPase);
+    run.frames(1);
+    EXPECT_EQ(timeScale(run), 1);
+    EXPECT_TRUE(run.at("BottomBar/PauseButton/PauseIcon").activeSelf());
+    EXPECT_FALSE(run.at("BottomBar/PauseButton/PlayIcon").activeSelf());
+
+    run.runFor(0.5);
+    EXPECT_FLOAT_EQ(run.at("Pause/Title").position().y, 750);
+    EXPECT_FLOAT_EQ(run.at("Pause/Buttons").position().x, 1000);
+    EXPECT_EQ(run.at("Sun").getComponent<mw::Light>()->colour, gm.origLgt_Col);
+    press(run);
+    EXPECT_EQ(gm.pse_Status, 0);
+    run.runFor(0.01);
+    EXPECT_TRUE(gm.canPrsPase);
+    press(run);
+    EXPECT_EQ(gm.pse_Status, 1);
+}
+
+TEST(Pause, AFrogDueWhilePausedWaitsForTheResume) {
+    StageRun run([](mw::World&) { GameplayMang::lvesCnt = 3; });
+    run.runTo(8);
+    run.killFrog(); // the next frog is due 2 s later
+    run.runFor(1);
+    press(run);
+    run.runFor(0.6);
+    ASSERT_EQ(timeScale(run), 0);
+    run.frames(500);
+    EXPECT_EQ(run.player(), nullptr);
+
+    press(run);
+    run.frames(1); // game time starts again
+    run.runFor(0.48);
+    EXPECT_EQ(run.player(), nullptr);
+    run.runFor(0.02);
+    EXPECT_NE(run.player(), nullptr);
+}
+
+TEST(Pause, TheScenesPauseButtonPresses) {
+    StageRun run;
+    run.runTo(7.1);
+    run.at("BottomBar/PauseButton").getComponent<mw::Button>()->click();
+    EXPECT_EQ(run.manager().pse_Status, 1);
+}

@@ -30,6 +30,15 @@ TEST(ShippedContent, EveryShippedSceneRunsHeadless) {
     }
 }
 
+TEST(ShippedContent, ABrokenSoundRecipeFailsTheCheckToo) {
+    TempDir copy;
+    std::filesystem::copy(kShipped, copy.path(), std::filesystem::copy_options::recursive);
+    std::ofstream(copy.path() + "/sounds/hop.json") << "{ \"voices\": 3 }";
+    const auto r = runGame({"--check-content", copy.path()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("hop.json"), std::string::npos) << r.out;
+}
+
 TEST(ShippedContent, ABrokenCopyFailsNamingTheFile) {
     TempDir copy;
     std::filesystem::copy(kShipped, copy.path(), std::filesystem::copy_options::recursive);

@@ -25,7 +25,7 @@ TEST(CheckContent, PassesTheFixtureFolder) {
     std::ostringstream out;
     EXPECT_EQ(checkContent(fixtureDir(), out), 0) << out.str();
     EXPECT_EQ(linesOf(out.str()),
-              std::vector<std::string>{"check-content: " + fixtureDir() + ": 1 scene and 5 templates, no errors"});
+              std::vector<std::string>{"check-content: " + fixtureDir() + ": 1 scene, 5 templates and 0 sounds, no errors"});
 }
 
 TEST(CheckContent, ListsEveryErrorOfEveryFileOnce) {
@@ -47,7 +47,7 @@ TEST(CheckContent, ListsEveryErrorOfEveryFileOnce) {
                     "end of input; expected string literal",
         dir.dir() + "/templates/Lost.json: object \"Lost\", \"layer\": unknown layer \"Nowhere\"; no scene lists it; "
                     "the scenes' layers are Cars, Default",
-        "check-content: " + dir.dir() + ": 2 scenes and 4 templates, 4 errors",
+        "check-content: " + dir.dir() + ": 2 scenes, 4 templates and 0 sounds, 4 errors",
     };
     EXPECT_EQ(lines, expected);
 

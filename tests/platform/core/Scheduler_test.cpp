@@ -50,8 +50,8 @@ TEST(Scheduler, CallsOfRemovedOrDisabledOwnersNeverRun) {
         {"object deactivated", [](mwtest::Recorder& r) { r.object().setActive(false); }},
     };
     for (const Case& c : cases) {
-        World world;
         Journal j;
+        World world;
         auto& r = mwtest::addRecorder(world, j, "a");
         world.frame(0.01);
         r.schedule("Ping", 0.05);

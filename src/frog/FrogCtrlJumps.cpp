@@ -68,7 +68,7 @@ void FrogCtrl::startHop() {
         ++jmpXcnt;
     }
     if (CtrlBttns::Bkwrd) {
-        // Never back behind the row where this frog started.
+        // No more hops back than forward: the frog keeps to the rows ahead of where it began.
         if (jmpXcnt < 1) {
             CtrlBttns::Bkwrd = false;
             playSound(SFX_JmpBkFail);

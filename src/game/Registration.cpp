@@ -24,9 +24,9 @@
 namespace game {
 
 namespace {
-// The first scene a run enters. It holds only the camera for now; the start-up behaviour
-// that moves on to the tutorial or the title arrives with the front end.
-constexpr const char* kStartScene = "SplashScrn";
+// The first scene a run enters. Until the front end's start-up scene arrives, that is the
+// demo stage, which shows what the engine draws.
+constexpr const char* kStartScene = "Demo";
 } // namespace
 
 void registerTypes() {
@@ -79,17 +79,8 @@ void registerTypes() {
     state.addFlag("postScore", &Leaderboard_Google::postScore);
 }
 
-void addBuiltInScenes(mw::World& world) {
-    world.codeContent().addScene(kStartScene, [](mw::World& w) {
-        mw::SceneObject& camera = w.createObject("Main Camera");
-        camera.setTag("MainCamera");
-        camera.setPosition({35, 30, 0});
-    });
-}
-
 void registerGame(mw::Application& app) {
     registerTypes();
-    addBuiltInScenes(app.world());
     app.setFirstScene(kStartScene);
     // Outside a stage there is no pause button to press.
     app.actions().on("pause", [&app](const mw::InputAction&) {

@@ -1,19 +1,16 @@
 #pragma once
 // Where the game meets the engine: the game's behaviours, its process-wide state (for the
-// runner's dump) and its built-in scenes are made known here. main() and the tests that
+// runner's dump) and its input actions are made known here. main() and the tests that
 // need the whole game call it.
 namespace mw {
 class Application;
-class World;
 }
 
 namespace game {
 
 // Component names for scene files, and the statics the state dump shows. Safe to call twice.
 void registerTypes();
-// The scenes written in code (until they move to content files).
-void addBuiltInScenes(mw::World& world);
-// Both of the above, plus the first scene of a run.
+// The above, the game's input actions, and the first scene of a run.
 void registerGame(mw::Application& app);
 
 } // namespace game

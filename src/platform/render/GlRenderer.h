@@ -2,6 +2,7 @@
 // The OpenGL renderer: the scene through the main camera, then the interface on top. It
 // reads the world and never changes it. It draws into the current GL context (the window's),
 // at the world's screen size. Nothing of GL shows here.
+#include <cstddef>
 #include <memory>
 #include <string>
 

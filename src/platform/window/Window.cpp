@@ -13,8 +13,6 @@ namespace mw {
 
 namespace {
 
-constexpr Uint32 kSubsystems = SDL_INIT_VIDEO;
-
 struct ContextKind {
     int profile, major, minor;
     const char* name;
@@ -35,6 +33,33 @@ bool fellBackToNoDisplay(std::string_view driver) {
     return !askedByName && (driver == "offscreen" || driver == "dummy");
 }
 
+// SDL's video and its GL library start with the first window and stay for the rest of the
+// process. Closing the last window would otherwise unload the GL driver, and a driver
+// unloaded and loaded again (a test opens many windows) is the least tried path there is;
+// the leak checker also takes what an unloaded driver still pointed at for leaks. A game
+// opens its window once anyway. "" once started, else why not.
+std::string startVideo() {
+    static bool started = false;
+    if (started) return "";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return std::string("no video device can be opened (") + SDL_GetError() + ")";
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    std::string error;
+    if (fellBackToNoDisplay(driver))
+        error = "no display to open a window on (SDL found only its '" + driver +
+                "' driver); run with --headless, or with SDL_VIDEODRIVER=offscreen to draw without a display";
+    else if (SDL_GL_LoadLibrary(nullptr) != 0)
+        error = "no OpenGL window can be opened on the '" + driver + "' video driver (" + SDL_GetError() + ")";
+    if (!error.empty()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return error;
+    }
+    // Controllers are a bonus: a machine without joystick support still plays from the keys.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    started = true;
+    return "";
+}
+
 } // namespace
 
 struct Window::Impl {
@@ -42,7 +67,6 @@ struct Window::Impl {
     SDL_GLContext context = nullptr;
     std::string driver;
     bool es = false;
-    bool controllersStarted = false;
     PixelMapping mapping;
     std::map<SDL_JoystickID, SDL_GameController*> controllers;
 
@@ -50,8 +74,6 @@ struct Window::Impl {
         for (auto& [id, pad] : controllers) SDL_GameControllerClose(pad);
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
-        if (controllersStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-        SDL_QuitSubSystem(kSubsystems);
     }
 
     // True when the drawable size changed since the last look.
@@ -79,19 +101,10 @@ struct Window::Impl {
 };
 
 std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string& error) {
-    if (SDL_InitSubSystem(kSubsystems) != 0) {
-        error = std::string("no video device can be opened (") + SDL_GetError() + ")";
-        return nullptr;
-    }
+    error = startVideo();
+    if (!error.empty()) return nullptr;
     auto impl = std::make_unique<Impl>();
-    impl->driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (fellBackToNoDisplay(impl->driver)) {
-        error = "no display to open a window on (SDL found only its '" + impl->driver +
-                "' driver); run with --headless, or with SDL_VIDEODRIVER=offscreen to draw without a display";
-        return nullptr;
-    }
-    // Controllers are a bonus: a machine without joystick support still plays from the keys.
-    impl->controllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    impl->driver = SDL_GetCurrentVideoDriver();
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -4,7 +4,8 @@
 // InputEvents. Nothing of SDL or GL shows here, so game code may include it.
 //
 // Full-screen toggles (F11, Alt+Enter) are the window's own business: pollEvents() carries
-// them out and does not pass those key presses on.
+// them out and does not pass those key presses on. SDL's video, once started for the first
+// window, stays started for the rest of the process.
 #include <memory>
 #include <string>
 

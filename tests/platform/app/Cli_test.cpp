@@ -74,10 +74,10 @@ TEST(Cli, DumpHasEveryKeyAndHeadlessFramesAreExactlyOneOverTheFrameRate) {
     for (const char* key : {"scene", "frame", "time", "play", "flags", "prefs", "tags", "camera", "player", "log"})
         EXPECT_TRUE(d.contains(key)) << key;
     for (const char* key : {"sinceLaunch", "game", "timeScale"}) EXPECT_TRUE(d["time"].contains(key)) << key;
-    EXPECT_EQ(d["scene"], "SplashScrn");
+    EXPECT_EQ(d["scene"], "Demo");
     EXPECT_EQ(d["frame"], 10);
     EXPECT_DOUBLE_EQ(d["time"]["sinceLaunch"].get<double>(), 10.0 / 60.0);
-    EXPECT_TRUE(d["player"].is_null()) << "no frog in this scene";
+    EXPECT_EQ(d["player"].size(), 3u) << "the demo's frog is tagged Player";
     EXPECT_EQ(d["camera"].size(), 3u);
 }
 
@@ -103,7 +103,7 @@ TEST(Cli, InputActionsNothingTakesLogOneLineEach) {
                             data.file("input.txt"), "--dump-state", "-"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto d = jsonLines(r.out).at(0);
-    // The start scene has no direction buttons and no pause button; it has no PlayButton either.
+    // The demo has no direction buttons and no pause button; it has no PlayButton either.
     int forward = 0, pause = 0, click = 0;
     for (const auto& line : d["log"]) {
         const std::string s = line;

@@ -22,6 +22,12 @@ protected:
         ASSERT_TRUE(session);
         std::string error;
         ASSERT_TRUE(app.world().loadSceneNow("Demo", &error)) << error;
+        mw::SceneObject* hop = app.world().find("HUD/HopButton");
+        mw::SceneObject* volume = app.world().find("HUD/Panel/VolumeSlider");
+        ASSERT_TRUE(hop && hop->getComponent<mw::Button>()) << "the demo's button is not at HUD/HopButton";
+        ASSERT_TRUE(volume && volume->getComponent<mw::Slider>()) << "the demo's slider is not at HUD/Panel/VolumeSlider";
+        button = hop->getComponent<mw::Button>();
+        slider = volume->getComponent<mw::Slider>();
         step();
     }
 
@@ -33,11 +39,12 @@ protected:
         session->present();
     }
 
+    static mw::PixelRect areaOf(const mw::Component& element) {
+        return mw::screenRect(*element.object().getComponent<mw::UiRect>());
+    }
     // The centre of an element, in drawable pixels from the bottom left.
-    mw::Vec2 centreOf(const char* path) {
-        mw::SceneObject* object = app.world().find(path);
-        EXPECT_NE(object, nullptr) << path;
-        const mw::PixelRect r = mw::screenRect(*object->getComponent<mw::UiRect>());
+    static mw::Vec2 centreOf(const mw::Component& element) {
+        const mw::PixelRect r = areaOf(element);
         return (r.min + r.max) * 0.5f;
     }
 
@@ -84,21 +91,21 @@ protected:
     mw::FileContent content{MW_SOURCE_DIR "/content"};
     mw::Application app;
     std::unique_ptr<mw::WindowedSession> session;
+    mw::Button* button = nullptr;
+    mw::Slider* slider = nullptr;
 };
 
 TEST_F(WindowInput, AMouseClickOnTheButtonReachesItsHandler) {
-    mw::Button* button = app.world().find("HUD/HopButton")->getComponent<mw::Button>();
     int clicks = 0;
     button->onClick.addListener([&clicks] { ++clicks; });
-    const mw::Vec2 centre = centreOf("HUD/HopButton");
+    const mw::Vec2 centre = centreOf(*button);
     pushMouse(SDL_MOUSEBUTTONDOWN, centre);
     pushMouse(SDL_MOUSEBUTTONUP, centre);
     step();
     EXPECT_EQ(clicks, 1);
 
     // Just past its left edge the pointer is over the scene, not the button.
-    const mw::PixelRect area = mw::screenRect(*button->object().getComponent<mw::UiRect>());
-    const mw::Vec2 outside(area.min.x - 3, centre.y);
+    const mw::Vec2 outside(areaOf(*button).min.x - 3, centre.y);
     pushMouse(SDL_MOUSEBUTTONDOWN, outside);
     pushMouse(SDL_MOUSEBUTTONUP, outside);
     step();
@@ -106,11 +113,9 @@ TEST_F(WindowInput, AMouseClickOnTheButtonReachesItsHandler) {
 }
 
 TEST_F(WindowInput, DraggingTheSliderChangesItsValueAndTellsItsListeners) {
-    mw::SceneObject* object = app.world().find("HUD/Panel/VolumeSlider");
-    mw::Slider* slider = object->getComponent<mw::Slider>();
     std::vector<float> heard;
     slider->onValueChanged.addListener([&heard](float v) { heard.push_back(v); });
-    const mw::PixelRect area = mw::screenRect(*object->getComponent<mw::UiRect>());
+    const mw::PixelRect area = areaOf(*slider);
     const float y = (area.min.y + area.max.y) / 2;
     auto across = [&](float share) { return mw::Vec2(area.min.x + share * area.width(), y); };
 
@@ -149,7 +154,7 @@ TEST_F(WindowInput, EscapeAndLosingFocusPressPause) {
 
 TEST_F(WindowInput, F11AndAltEnterToggleFullScreenAndGoNoFurther) {
     int clicks = 0;
-    app.world().find("HUD/HopButton")->getComponent<mw::Button>()->onClick.addListener([&clicks] { ++clicks; });
+    button->onClick.addListener([&clicks] { ++clicks; });
     ASSERT_FALSE(session->window().fullscreen());
     pushKey(SDLK_F11, SDL_SCANCODE_F11);
     step();
@@ -171,14 +176,13 @@ TEST_F(WindowInput, AResizeLaysTheInterfaceOutForTheNewSize) {
     step();
     EXPECT_EQ(app.world().screenWidth(), 640);
     EXPECT_EQ(app.world().screenHeight(), 360);
-    const mw::UiRect* rect = app.world().find("HUD/HopButton")->getComponent<mw::UiRect>();
-    EXPECT_FLOAT_EQ(rect->scale(), 0.5f);
+    EXPECT_FLOAT_EQ(button->object().getComponent<mw::UiRect>()->scale(), 0.5f);
 
     // The click lands where the button now is.
     int clicks = 0;
-    rect->object().getComponent<mw::Button>()->onClick.addListener([&clicks] { ++clicks; });
-    pushMouse(SDL_MOUSEBUTTONDOWN, centreOf("HUD/HopButton"));
-    pushMouse(SDL_MOUSEBUTTONUP, centreOf("HUD/HopButton"));
+    button->onClick.addListener([&clicks] { ++clicks; });
+    pushMouse(SDL_MOUSEBUTTONDOWN, centreOf(*button));
+    pushMouse(SDL_MOUSEBUTTONUP, centreOf(*button));
     step();
     EXPECT_EQ(clicks, 1);
 }

@@ -1,5 +1,6 @@
 #include "platform/render/gl/InterfacePass.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Log.h"

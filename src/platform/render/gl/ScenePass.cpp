@@ -31,14 +31,10 @@ std::unique_ptr<ScenePass> ScenePass::create(bool openGlEs, std::string& error) 
 }
 
 ScenePass::ScenePass(Program program) : program_(std::move(program)) {
-    model_ = program_.uniform("uModel");
     viewProjection_ = program_.uniform("uViewProjection");
-    normalMatrix_ = program_.uniform("uNormalMatrix");
-    colour_ = program_.uniform("uColour");
     toLight_ = program_.uniform("uToLight");
     lightColour_ = program_.uniform("uLightColour");
     ambient_ = program_.uniform("uAmbient");
-    unlit_ = program_.uniform("uUnlit");
 }
 
 ScenePass::Lighting ScenePass::lighting(World& world) {
@@ -65,14 +61,17 @@ void ScenePass::collect(World& world, const CameraView& view) {
         for (const MeshRenderer* mesh : object->getComponents<MeshRenderer>()) {
             if (!mesh->enabled() || !mesh->visible || !(mesh->colour.a > 0)) continue;
             const glm::mat4 model = object->localToWorld();
+            const float determinant = glm::determinant(glm::mat3(model));
             // A mesh squashed flat on some axis has no area to show and no normals to light.
-            if (!(std::abs(glm::determinant(glm::mat3(model))) > 1e-12f)) continue;
-            const Item item{mesh, model, mesh->shape(), view.depthOf(Vec3(model[3]))};
+            if (!(std::abs(determinant) > 1e-12f)) continue;
+            const Item item{mesh, model, mesh->shape(), determinant < 0, view.depthOf(Vec3(model[3]))};
             (mesh->blended() ? blended_ : opaque_).push_back(item);
         }
     }
-    // Opaque meshes by shape, so each shape's buffers are bound once.
-    std::stable_sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.shape < b.shape; });
+    // Opaque meshes by shape (and winding), so each shape is one draw.
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
+        return a.shape != b.shape ? a.shape < b.shape : a.mirrored < b.mirrored;
+    });
     std::stable_sort(blended_.begin(), blended_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
 }
 
@@ -100,13 +99,18 @@ void ScenePass::draw(World& world, int width, int height) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
 
+    instances_.clear();
+    appendInstances(opaque_);
+    appendInstances(blended_);
+    meshes_.upload(instances_);
+
     glDisable(GL_BLEND);
-    drawItems(opaque_);
+    drawRuns(opaque_, 0);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawItems(blended_);
+    drawRuns(blended_, opaque_.size());
 
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
@@ -114,29 +118,37 @@ void ScenePass::draw(World& world, int width, int height) {
     glBindVertexArray(0);
 }
 
-void ScenePass::drawItems(const std::vector<Item>& items) const {
-    bool bound = false;
-    Primitive boundShape = Primitive::Box;
+void ScenePass::appendInstances(const std::vector<Item>& items) {
     for (const Item& item : items) {
-        if (!bound || item.shape != boundShape) {
-            meshes_.bind(item.shape);
-            boundShape = item.shape;
-            bound = true;
-        }
-        const glm::mat3 linear(item.model);
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+        MeshInstance instance{};
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        std::copy_n(glm::value_ptr(item.model), 16, instance.model);
+        std::copy_n(glm::value_ptr(normalMatrix), 9, instance.normalMatrix);
+        const Color& c = item.renderer->colour;
+        instance.colour[0] = c.r;
+        instance.colour[1] = c.g;
+        instance.colour[2] = c.b;
+        instance.colour[3] = c.a;
+        instance.unlit = item.renderer->unlit ? 1.0f : 0.0f;
+        instances_.push_back(instance);
+    }
+}
+
+void ScenePass::drawRuns(const std::vector<Item>& items, std::size_t start) {
+    for (std::size_t first = 0; first < items.size();) {
+        std::size_t end = first + 1;
+        while (end < items.size() && items[end].shape == items[first].shape &&
+               items[end].mirrored == items[first].mirrored)
+            ++end;
+        const Item& run = items[first];
         // The view mirrors z (see CameraView.h), so outward faces wind clockwise on screen;
         // an object mirrored by a negative scale mirrors them back.
-        glFrontFace(glm::determinant(linear) > 0 ? GL_CW : GL_CCW);
+        glFrontFace(run.mirrored ? GL_CCW : GL_CW);
         // A plane is a single sheet: it shows from both sides.
-        if (item.shape == Primitive::Plane) glDisable(GL_CULL_FACE);
-        const Color& c = item.renderer->colour;
-        glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(item.model));
-        glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform4f(colour_, c.r, c.g, c.b, c.a);
-        glUniform1f(unlit_, item.renderer->unlit ? 1.0f : 0.0f);
-        meshes_.draw(item.shape);
-        if (item.shape == Primitive::Plane) glEnable(GL_CULL_FACE);
+        if (run.shape == Primitive::Plane) glDisable(GL_CULL_FACE);
+        meshes_.draw(run.shape, start + first, end - first);
+        if (run.shape == Primitive::Plane) glEnable(GL_CULL_FACE);
+        first = end;
     }
 }
 

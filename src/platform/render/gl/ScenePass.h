@@ -32,6 +32,7 @@ private:
         const MeshRenderer* renderer;
         glm::mat4 model;
         Primitive shape;
+        bool mirrored; // a negative scale turns its faces' winding around
         float depth;
     };
     struct Lighting {
@@ -43,12 +44,16 @@ private:
     explicit ScenePass(Program program);
     void collect(World& world, const CameraView& view);
     static Lighting lighting(World& world);
-    void drawItems(const std::vector<Item>& items) const;
+    void appendInstances(const std::vector<Item>& items);
+    // Draws items whose instances start at `first` in the upload, a run of one shape at a time.
+    void drawRuns(const std::vector<Item>& items, std::size_t first);
 
     Program program_;
     MeshBuffers meshes_;
-    GLint model_, viewProjection_, normalMatrix_, colour_, toLight_, lightColour_, ambient_, unlit_;
-    std::vector<Item> opaque_, blended_; // kept between frames to spare the allocations
+    GLint viewProjection_, toLight_, lightColour_, ambient_;
+    // Kept between frames to spare the allocations.
+    std::vector<Item> opaque_, blended_;
+    std::vector<MeshInstance> instances_;
 };
 
 } // namespace mw::gl

@@ -3,33 +3,40 @@
 // context needs). Only what GLSL 3.30 and GLSL ES 3.00 both accept goes here.
 namespace mw::gl::shaders {
 
-// Lit meshes. Every vertex of a triangle carries the face's normal, so the light is even
-// across each facet: the flat, chunky look.
+// Lit meshes, drawn many at once: each instance brings its own pose, colour and whether it is
+// lit. Every vertex of a triangle carries the face's normal, so the light is even across each
+// facet: the flat, chunky look.
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in mat3 aNormalMatrix;
+layout(location = 9) in vec4 aColour;
+layout(location = 10) in float aUnlit;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
 flat out vec3 vNormal;
+flat out vec4 vColour;
+flat out float vUnlit;
 void main() {
-    vNormal = uNormalMatrix * aNormal;
-    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+    vNormal = aNormalMatrix * aNormal;
+    vColour = aColour;
+    vUnlit = aUnlit;
+    gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
 }
 )";
 
 inline constexpr const char* kMeshFragment = R"(
 flat in vec3 vNormal;
-uniform vec4 uColour;
+flat in vec4 vColour;
+flat in float vUnlit;
 uniform vec3 uToLight;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
-uniform float uUnlit;
 layout(location = 0) out vec4 fragColour;
 void main() {
     float facing = max(dot(normalize(vNormal), uToLight), 0.0);
-    vec3 lit = uColour.rgb * (uAmbient + uLightColour * facing);
-    fragColour = vec4(mix(lit, uColour.rgb, uUnlit), uColour.a);
+    vec3 lit = vColour.rgb * (uAmbient + uLightColour * facing);
+    fragColour = vec4(mix(lit, vColour.rgb, vUnlit), vColour.a);
 }
 )";
 

@@ -7,6 +7,7 @@
 #include "frog/DeathHeadMgr.h"
 #include "frog/FrogCtrl.h"
 #include "platform/app/Application.h"
+#include "platform/content/ContentRules.h"
 #include "platform/core/GameState.h"
 #include "platform/core/TypeInfo.h"
 #include "play/GameplayMang.h"
@@ -51,6 +52,15 @@ void registerTypes() {
     components.add<RoadStr>("RoadStr");
     components.add<Leaderboard_Google>("Leaderboard_Google");
     components.add<InterStitAds>("InterStitAds");
+
+    // The frog reads a river object's edges from its RvrObj; the tag alone would make a
+    // platform the frog can never fall off.
+    mw::addContentRule([](const mw::ObjectFacts& object) -> std::string {
+        if (object.tag != "RvrObj") return {};
+        for (const auto& type : object.components)
+            if (type == "RvrObj") return {};
+        return "tagged \"RvrObj\" but has no RvrObj behaviour";
+    });
 
     auto& state = mw::GameState::instance();
     state.addPlay("hsDied", &GameplayMang::hsDied);

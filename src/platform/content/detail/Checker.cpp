@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/content/ContentRules.h"
 #include "platform/content/detail/Expander.h"
 #include "platform/content/detail/RefResolver.h"
 #include "platform/content/detail/SettingsReader.h"
@@ -27,14 +28,23 @@ void checkLayers(const Tree& tree, const std::function<bool(const std::string&)>
     }
 }
 
-// Required fields must be given, and not as null. Checked on the trees that get built as they
-// are (a scene after its overrides, a template that can be spawned), since an instance's
-// override may be what fills a template's required field.
+// Required fields must be given, and not as null, and every object must pass the game's
+// content rules. Checked on the trees that get built as they are (a scene after its
+// overrides, a template that can be spawned), since an instance's override may be what fills
+// a template's required field.
 void checkRequired(const Tree& tree, Report& report, const Where& prefix) {
     for (std::size_t n = 0; n < tree.nodes.size(); ++n) {
         const Node& node = tree.nodes[n];
         if (node.broken)
             continue;
+        if (!contentRules().empty()) {
+            ObjectFacts facts{node.tag, {}};
+            for (const auto& spec : node.components)
+                facts.components.push_back(spec.type->name);
+            for (const auto& rule : contentRules())
+                if (std::string problem = rule(facts); !problem.empty())
+                    report.add(prefix.object(tree.path(static_cast<int>(n))), problem);
+        }
         for (const auto& spec : node.components)
             for (const auto& field : spec.type->fields) {
                 if (!field.required)

@@ -98,6 +98,12 @@ void registerGame(mw::Application& app) {
         if (manager) manager->Psed_Mob();
         return manager != nullptr;
     });
+    // Switching away pauses a running stage; it must not resume one the player had paused.
+    app.actions().on("focusLost", [&app](const mw::InputAction&) {
+        GameplayMang* manager = GameplayMang::find(app.world());
+        if (manager) manager->pauseForFocusLoss();
+        return manager != nullptr;
+    });
     // The direction keys press the stage's direction buttons; outside a stage they are left
     // to the menus, which move their selection with them.
     const std::pair<const char*, void (CtrlBttns::*)()> directions[] = {

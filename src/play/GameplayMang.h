@@ -236,6 +236,9 @@ public:
     void LdNxtStg();
 
     // Pause (GameplayMangPause.cpp).
+    // Presses pause only while the stage runs: the window losing focus must not resume a
+    // stage the player had paused.
+    void pauseForFocusLoss();
     void Psed_Mob();
     void PausStop();
     void AllwPase();

@@ -34,6 +34,10 @@ void GameplayMang::Psed_Mob() {
     }
 }
 
+void GameplayMang::pauseForFocusLoss() {
+    if (pse_Status == kRunning) Psed_Mob();
+}
+
 void GameplayMang::PausStop() {
     canPrsPase = true;
     world().time().timeScale = 0;

@@ -98,3 +98,18 @@ TEST(Pause, TheScenesPauseButtonPresses) {
     run.at("BottomBar/PauseButton").getComponent<mw::Button>()->click();
     EXPECT_EQ(run.manager().pse_Status, 1);
 }
+
+TEST(Pause, LosingFocusPausesARunningStageAndLeavesAPausedOnePaused) {
+    StageRun run;
+    GameplayMang& gm = run.manager();
+    run.runTo(7.1);
+    gm.pauseForFocusLoss();
+    EXPECT_EQ(gm.pse_Status, 1);
+    run.runFor(0.6);
+    ASSERT_EQ(timeScale(run), 0);
+
+    gm.pauseForFocusLoss(); // switched away again while paused
+    run.frames(5);
+    EXPECT_EQ(gm.pse_Status, 1);
+    EXPECT_EQ(timeScale(run), 0);
+}

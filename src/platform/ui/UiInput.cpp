@@ -81,7 +81,9 @@ void UiInput::handle(const InputEvents& events, Actions& actions) {
             // The release of anything held now will never arrive.
             presses_.clear();
             takenKeys_.clear();
-            actions.tryDispatch(named("pause"));
+            // Not "pause": pressing pause on a paused stage resumes it, and a player who
+            // switches away expects the game to stay paused.
+            actions.tryDispatch(named("focusLost"));
             break;
         case InputEvent::Type::Resized: resize(event.width, event.height); break;
         case InputEvent::Type::PadUp:

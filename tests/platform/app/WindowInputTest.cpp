@@ -135,10 +135,14 @@ TEST_F(WindowInput, DraggingTheSliderChangesItsValueAndTellsItsListeners) {
     EXPECT_EQ(heard[2], slider->value());
 }
 
-TEST_F(WindowInput, EscapeAndLosingFocusPressPause) {
-    int pauses = 0;
+TEST_F(WindowInput, EscapePressesPauseAndLosingFocusIsReported) {
+    int pauses = 0, focusLosses = 0;
     app.actions().on("pause", [&pauses](const mw::InputAction&) {
         ++pauses;
+        return true;
+    });
+    app.actions().on("focusLost", [&focusLosses](const mw::InputAction&) {
+        ++focusLosses;
         return true;
     });
     pushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
@@ -146,10 +150,11 @@ TEST_F(WindowInput, EscapeAndLosingFocusPressPause) {
     EXPECT_EQ(pauses, 1);
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     step();
-    EXPECT_EQ(pauses, 2);
+    EXPECT_EQ(focusLosses, 1);
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     step();
-    EXPECT_EQ(pauses, 2);
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(focusLosses, 1);
 }
 
 TEST_F(WindowInput, F11AndAltEnterToggleFullScreenAndGoNoFurther) {

@@ -221,28 +221,31 @@ TEST(UiKeys, ConfirmClicksTheSelectedButton) {
     }
 }
 
-TEST(UiKeys, PauseKeysAndLosingFocusPressPause) {
+TEST(UiKeys, PauseKeysPressPauseAndLosingFocusSaysSo) {
     struct Case {
         const char* what;
         InputEvent press;
         int pauses;
+        int focusLosses;
     };
     const Case cases[] = {
-        {"Escape", key(Key::Escape), 1},
-        {"P", key(Key::P), 1},
-        {"the controller's Start", pad(PadButton::Start), 1},
-        {"the window lost focus", uitest::plain(InputEvent::Type::FocusLost), 1},
-        {"a held Escape does not pause again", key(Key::Escape, true), 0},
-        {"the window got focus back", uitest::plain(InputEvent::Type::FocusGained), 0},
-        {"Enter", key(Key::Enter), 0},
+        {"Escape", key(Key::Escape), 1, 0},
+        {"P", key(Key::P), 1, 0},
+        {"the controller's Start", pad(PadButton::Start), 1, 0},
+        {"the window lost focus", uitest::plain(InputEvent::Type::FocusLost), 0, 1},
+        {"a held Escape does not pause again", key(Key::Escape, true), 0, 0},
+        {"the window got focus back", uitest::plain(InputEvent::Type::FocusGained), 0, 0},
+        {"Enter", key(Key::Enter), 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Menu menu;
-        int pauses = 0;
+        int pauses = 0, focusLosses = 0;
         menu.actions.on("pause", [&pauses](const mw::InputAction&) { return ++pauses, true; });
+        menu.actions.on("focusLost", [&focusLosses](const mw::InputAction&) { return ++focusLosses, true; });
         menu.send({c.press});
         EXPECT_EQ(pauses, c.pauses);
+        EXPECT_EQ(focusLosses, c.focusLosses);
     }
 
     // In a menu nothing takes pause, and that is no fault worth a log line.

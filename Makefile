@@ -36,8 +36,8 @@ test-sanitize: deps
 # The scene loader under libFuzzer (clang, address and undefined-behaviour sanitizers) for a
 # minute, from the shipped content and the seeds in fuzz/corpus/. What it finds goes into
 # tests/platform/content/regressions/ once fixed.
-fuzz: deps
-	@command -v clang++ >/dev/null || { echo "make fuzz needs clang++ (apt-get install clang)"; exit 1; }
+fuzz:
+	@scripts/install-deps --fuzz
 	cmake -S fuzz -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target scene_loader_fuzz
 	mkdir -p $(BUILD)-fuzz/corpus
@@ -45,4 +45,4 @@ fuzz: deps
 		-artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus fuzz/corpus $(wildcard content/scenes content/templates)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz

@@ -198,6 +198,7 @@ private:
     // Deaths (FrogCtrlDeaths.cpp). Each starts only on a frog that is not dying yet.
     bool beginDying();
     void carDeath();
+    bool dieWhereItStands();
     void fenceOrRockDeath(bool rock);
     void waterDeath();
     void edgeFall(Side side, Form form);

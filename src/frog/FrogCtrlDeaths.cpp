@@ -63,8 +63,9 @@ void FrogCtrl::carDeath() {
     object().destroy(kLastSecond);
 }
 
-void FrogCtrl::fenceOrRockDeath(bool rock) {
-    if (!beginDying()) return;
+// A fence, a rock and the water leave the same body and head where the frog stood.
+bool FrogCtrl::dieWhereItStands() {
+    if (!beginDying()) return false;
     disableCollider(true);
     cnJmp = false;
     setVelocity({0, 0, 0});
@@ -73,22 +74,19 @@ void FrogCtrl::fenceOrRockDeath(bool rock) {
     spawnAt(Prf_DeathHead, at + kHeadAbove);
     GameplayMang::hsDied = true;
     playSound(SFX_Scream);
+    return true;
+}
+
+void FrogCtrl::fenceOrRockDeath(bool rock) {
+    if (!dieWhereItStands()) return;
     playSound(rock ? SFX_HitRck : SFX_FenceHit);
     object().destroy();
 }
 
 void FrogCtrl::waterDeath() {
-    if (!beginDying()) return;
-    disableCollider(true);
-    cnJmp = false;
-    setVelocity({0, 0, 0});
-    const mw::Vec3 at = object().position();
-    spawnAt(Prf_FenceDethFrg, at);
-    spawnAt(Prf_DeathHead, at + kHeadAbove);
-    GameplayMang::hsDied = true;
-    playSound(SFX_Scream);
+    if (!dieWhereItStands()) return;
     playSound(SFX_Splsh);
-    spawnAt(Prf_SplshFX, at + kSplashBeside);
+    spawnAt(Prf_SplshFX, object().position() + kSplashBeside);
     object().destroy();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FrogKit.h"
+#include "support/GameStatics.h"
 #include "game/Registration.h"
 #include "platform/app/Application.h"
 #include "play/GameplayMang.h"
@@ -24,7 +25,7 @@ TEST(DirectionButtons, EachPressLatchesItsOwnFlagAndAStartClearsThemAll) {
                           {&CtrlBttns::Lft_Prssed, &CtrlBttns::Lft},
                           {&CtrlBttns::Rgt_Prssed, &CtrlBttns::Rgt}};
     for (const Case& c : cases) {
-        resetStatics();
+        mwtest::resetGameStatics();
         (yard.buttons().*c.press)();
         for (const Case& other : cases) EXPECT_EQ(*other.flag, other.flag == c.flag);
     }
@@ -92,7 +93,7 @@ TEST(DirectionButtons, PressesWhileADeathIsPendingStayLatchedForTheNextFrog) {
 TEST(DirectionButtons, TheRunnersDirectionActionsPressTheButtonsOnlyWhereAStageHasThem) {
     mw::Application app;
     game::registerGame(app);
-    resetStatics();
+    mwtest::resetGameStatics();
     const char* actions[] = {"forward", "back", "left", "right"};
     const auto press = [](const char* action) {
         mw::InputAction a;

@@ -16,12 +16,6 @@ namespace {
 using game::CtrlBttns;
 using game::GameplayMang;
 
-void expectNear(const mw::Vec3& got, const mw::Vec3& want, float tolerance = 1e-3f) {
-    EXPECT_NEAR(got.x, want.x, tolerance);
-    EXPECT_NEAR(got.y, want.y, tolerance);
-    EXPECT_NEAR(got.z, want.z, tolerance);
-}
-
 TEST(GoalSlot, TakesTheFrogAtOnceAndFillsItsSlotAgainOnEveryEntry) {
     const char* tags[] = {"Goal0", "Goal1", "Goal2", "Goal3"};
     bool* filled[] = {&GameplayMang::gol0_Complet, &GameplayMang::gol1_Complet, &GameplayMang::gol2_Complet,

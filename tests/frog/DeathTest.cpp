@@ -15,12 +15,6 @@ namespace {
 using game::CtrlBttns;
 using game::GameplayMang;
 
-void expectNear(const mw::Vec3& got, const mw::Vec3& want, float tolerance = 1e-3f) {
-    EXPECT_NEAR(got.x, want.x, tolerance);
-    EXPECT_NEAR(got.y, want.y, tolerance);
-    EXPECT_NEAR(got.z, want.z, tolerance);
-}
-
 enum class Collider { Removed, Disabled, Kept };
 
 struct Spawned {

@@ -16,6 +16,7 @@
 #include "services/Leaderboard_Google.h"
 #include "world/RoadStr.h"
 #include "world/RvrObj.h"
+#include "support/GameStatics.h"
 
 namespace frogtest {
 
@@ -33,29 +34,10 @@ public:
 
 std::string fixtureDir() { return std::string(MW_SOURCE_DIR) + "/tests/frog/fixtures/content"; }
 
-void resetStatics() {
-    GameplayMang::hsDied = GameplayMang::hsRechedGoal = false;
-    GameplayMang::gol0_Complet = GameplayMang::gol1_Complet = false;
-    GameplayMang::gol2_Complet = GameplayMang::gol3_Complet = false;
-    GameplayMang::curGoalCnt = 0;
-    GameplayMang::gameIsActv = false;
-    GameplayMang::lvesCnt = 0;
-    GameplayMang::curScre = 0;
-    GameplayMang::updatScre = false;
-    GameplayMang::curScreAdd = 0;
-    GameplayMang::curTme = 0;
-    GameplayMang::curExLfeCnt = 0;
-    GameplayMang::addExLfeCnt = GameplayMang::addTme = GameplayMang::highJmpFrg = false;
-    CtrlBttns::Frwd = CtrlBttns::Bkwrd = CtrlBttns::Lft = CtrlBttns::Rgt = false;
-    game::CmFllw::fndNewFrg = false;
-    game::RoadStr::restStrs = false;
-    game::Leaderboard_Google::postScore = false;
-}
-
 Yard::Yard(const std::string& scene) : content(fixtureDir()) {
     game::registerTypes();
     mw::registerEngineComponents();
-    resetStatics();
+    mwtest::resetGameStatics();
     world.addContentSource(content);
     std::string error;
     if (!world.loadSceneNow(scene, &error)) throw std::runtime_error("fixture scene not loaded: " + error);

@@ -5,6 +5,8 @@
 //
 // FrogYard has rows of road and no stage manager, so the flags the frog raises stay up for
 // the test to read; FrogStage is a whole stage (manager, camera, buttons) for what needs them.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +18,12 @@
 #include "platform/physics/RigidBody.h"
 
 namespace frogtest {
+
+inline void expectNear(const mw::Vec3& got, const mw::Vec3& want, float tolerance = 1e-3f) {
+    EXPECT_NEAR(got.x, want.x, tolerance);
+    EXPECT_NEAR(got.y, want.y, tolerance);
+    EXPECT_NEAR(got.z, want.z, tolerance);
+}
 
 inline constexpr double kFrame = 0.01; // stages run at 100 frames per second
 inline constexpr double kStep = 0.02;  // the fixtures' physics step
@@ -47,8 +55,6 @@ private:
 };
 
 std::string fixtureDir();
-// The play state, the direction latches and the camera's request back to launch values.
-void resetStatics();
 
 class Yard {
 public:

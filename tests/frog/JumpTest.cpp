@@ -16,12 +16,6 @@ namespace {
 using game::CtrlBttns;
 using game::GameplayMang;
 
-void expectNear(const mw::Vec3& got, const mw::Vec3& want, float tolerance = 1e-3f) {
-    EXPECT_NEAR(got.x, want.x, tolerance);
-    EXPECT_NEAR(got.y, want.y, tolerance);
-    EXPECT_NEAR(got.z, want.z, tolerance);
-}
-
 // The velocity after one physics step from rest under a continuous force: dv = F * step / m,
 // plus the step's gravity.
 mw::Vec3 afterOneStep(const mw::Vec3& force) {

@@ -9,6 +9,7 @@
 #include "platform/storage/PrefStore.h"
 #include "services/Leaderboard_Google.h"
 #include "world/RoadStr.h"
+#include "support/GameStatics.h"
 
 namespace playtest {
 
@@ -16,30 +17,12 @@ using game::GameplayMang;
 
 std::string fixtureDir() { return std::string(MW_SOURCE_DIR) + "/tests/play/fixtures/content"; }
 
-void resetPlayState() {
-    GameplayMang::hsDied = GameplayMang::hsRechedGoal = false;
-    GameplayMang::gol0_Complet = GameplayMang::gol1_Complet = false;
-    GameplayMang::gol2_Complet = GameplayMang::gol3_Complet = false;
-    GameplayMang::curGoalCnt = 0;
-    GameplayMang::gameIsActv = false;
-    GameplayMang::lvesCnt = 0;
-    GameplayMang::curScre = 0;
-    GameplayMang::updatScre = false;
-    GameplayMang::curScreAdd = 0;
-    GameplayMang::curTme = 0;
-    GameplayMang::curExLfeCnt = 0;
-    GameplayMang::addExLfeCnt = GameplayMang::addTme = GameplayMang::highJmpFrg = false;
-    game::CmFllw::fndNewFrg = false;
-    game::RoadStr::restStrs = false;
-    game::Leaderboard_Google::postScore = false;
-}
-
 StageRun::StageRun(std::function<void(mw::World&)> beforeStart, int screenWidth, int screenHeight,
                    const std::string& scene)
     : content(fixtureDir()) {
     game::registerTypes();
     mw::registerEngineComponents();
-    resetPlayState();
+    mwtest::resetGameStatics();
     world.setScreenSize(screenWidth, screenHeight);
     world.addContentSource(content);
     std::string error;

@@ -14,8 +14,6 @@ namespace playtest {
 inline constexpr double kFrame = 0.01; // stages run at 100 frames per second
 
 std::string fixtureDir();
-// Every process-wide static of stage play back to 0, 0.0 or false, as at launch.
-void resetPlayState();
 
 class StageRun {
 public:

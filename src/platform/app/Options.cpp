@@ -28,6 +28,21 @@ std::optional<ScreenshotRequest> parseScreenshot(const std::string& text) {
 
 } // namespace
 
+namespace {
+// CLI11's own range check prints the largest double in full; this says it plainly.
+const CLI::Validator kNotNegative(
+    [](std::string& text) {
+        try {
+            std::size_t used = 0;
+            const double value = std::stod(text, &used);
+            if (used == text.size() && value >= 0) return std::string();
+        } catch (...) {
+        }
+        return "expected a number of 0 or more, got '" + text + "'";
+    },
+    "NUMBER >= 0");
+} // namespace
+
 ParsedOptions parseOptions(int argc, const char* const* argv) {
     ParsedOptions parsed;
     Options& o = parsed.options;
@@ -38,15 +53,15 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     cli.add_option("--content", o.contentDir, "Load scenes and templates from this folder")->check(CLI::ExistingDirectory);
     cli.add_option("--scene", o.scene, "Start in this scene instead of the first one");
     auto* seconds = cli.add_option("--seconds", o.seconds, "Stop after this many seconds since launch")
-                        ->check(CLI::NonNegativeNumber);
-    auto* frames = cli.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+                        ->check(kNotNegative);
+    auto* frames = cli.add_option("--frames", o.frames, "Stop after this many frames")->check(kNotNegative);
     seconds->excludes(frames);
     cli.add_option("--seed", o.seed, "Seed of the random source");
     cli.add_option("--data-dir", o.dataDir, "Folder of save.db and log.txt");
     cli.add_option("--input", o.inputFile, "Timed input actions, one 'T ACTION' per line");
     cli.add_option("--dump-state", o.dumpState, "Write the game state as JSON lines to FILE (- for stdout)");
     cli.add_option("--dump-at", o.dumpAt, "Also dump at this time since launch (repeatable)")
-        ->check(CLI::NonNegativeNumber)
+        ->check(kNotNegative)
         ->allow_extra_args(false);
 
     cli.add_option("--platform", o.platform, "Act as the game does on this platform (default Linux), e.g. iOS")

@@ -4,12 +4,7 @@
 
 namespace game {
 
-CtrlBttns* CtrlBttns::find(mw::World& world) {
-    for (mw::SceneObject* object : world.allObjects())
-        if (auto* buttons = object->getComponent<CtrlBttns>(); buttons && buttons->isActiveAndEnabled())
-            return buttons;
-    return nullptr;
-}
+CtrlBttns* CtrlBttns::find(mw::World& world) { return world.findComponent<CtrlBttns>(); }
 
 void CtrlBttns::start() { Frwd = Bkwrd = Lft = Rgt = false; }
 

@@ -31,12 +31,7 @@ constexpr int kLeftHanded = 1;
 constexpr mw::Color kGreen{0, 1, 0, 1};
 } // namespace
 
-GameplayMang* GameplayMang::find(mw::World& world) {
-    for (mw::SceneObject* object : world.allObjects())
-        if (auto* manager = object->getComponent<GameplayMang>(); manager && manager->isActiveAndEnabled())
-            return manager;
-    return nullptr;
-}
+GameplayMang* GameplayMang::find(mw::World& world) { return world.findComponent<GameplayMang>(); }
 
 void GameplayMang::start() {
     mw::World& w = world();

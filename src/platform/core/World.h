@@ -54,6 +54,14 @@ public:
     std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
     // By name, or by a "/"-path from a root object ("HUD/TopBar/Score").
     SceneObject* find(std::string_view nameOrPath) const;
+    // The first enabled component of class C on an active object, in creation order: the
+    // scene's one stage manager, its one set of direction buttons.
+    template <class C> C* findComponent() const {
+        for (ObjectId id : creationOrder_)
+            if (SceneObject* o = get(id); o && o->activeInHierarchy())
+                if (C* c = o->getComponent<C>(); c && c->enabled()) return c;
+        return nullptr;
+    }
     // Every live object (active or not), in creation order.
     std::vector<SceneObject*> allObjects() const;
     std::size_t objectCount() const { return liveCount_; }

@@ -187,6 +187,13 @@ bool Expander::readFields(const Json& j, const TypeInfo& type, const Where& wher
     return ok;
 }
 
+const TypeInfo* Expander::knownType(const std::string& name, const Where& at) {
+    const TypeInfo* type = ComponentRegistry::instance().find(name);
+    if (!type)
+        report_.add(at, "unknown component type");
+    return type;
+}
+
 void Expander::readComponents(const Json& j, Node& node, const Where& where) {
     if (!j.is_object()) {
         report_.add(where.key("components"),
@@ -195,11 +202,9 @@ void Expander::readComponents(const Json& j, Node& node, const Where& where) {
     }
     for (const auto& item : j.items()) {
         const Where at = where.component(item.key());
-        const TypeInfo* type = ComponentRegistry::instance().find(item.key());
-        if (!type) {
-            report_.add(at, "unknown component type");
+        const TypeInfo* type = knownType(item.key(), at);
+        if (!type)
             continue;
-        }
         if (!type->create) {
             report_.add(at, "this component type is made only by code, not from a file");
             continue;
@@ -233,11 +238,9 @@ void Expander::readOverrides(const Json& j, const Node& target, const Where& whe
     }
     for (const auto& item : j.items()) {
         const Where at = where.component(item.key());
-        const TypeInfo* type = ComponentRegistry::instance().find(item.key());
-        if (!type) {
-            report_.add(at, "unknown component type");
+        const TypeInfo* type = knownType(item.key(), at);
+        if (!type)
             continue;
-        }
         std::vector<int> matches;
         for (std::size_t c = 0; c < target.components.size(); ++c)
             if (target.components[c].type == type)

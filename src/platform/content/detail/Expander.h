@@ -60,6 +60,8 @@ private:
     // The fields of one component as a file gives them: {"speed": 4, "enabled": false}.
     bool readFields(const Json& j, const TypeInfo& type, const Where& where,
                     std::vector<std::pair<const FieldInfo*, Value>>& fields, std::optional<bool>& enabled);
+    // The registered type scene files call `name`, or null with the error reported.
+    const TypeInfo* knownType(const std::string& name, const Where& at);
     void readComponents(const Json& j, Node& node, const Where& where);
 
     void apply(const Changes& c, int base, int target);

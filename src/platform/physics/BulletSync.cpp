@@ -61,6 +61,23 @@ btScalar bulletDamping(float drag, double dt) {
 
 btVector3 freeAxes(bool x, bool y, bool z) { return {x ? 0.f : 1.f, y ? 0.f : 1.f, z ? 0.f : 1.f}; }
 
+// Sweeps a small dynamic body's motion with the sphere that fits inside its solid shape, once
+// the body moves farther in a step than that sphere's radius; anything else is not swept.
+void configureContinuousCollision(btRigidBody& body, const btCollisionShape& shape, bool hasShape, bool wanted) {
+    btScalar radius = 0;
+    if (wanted && hasShape) {
+        btVector3 lo, hi;
+        shape.getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 size = hi - lo;
+        const btScalar smallest = std::min({size.x(), size.y(), size.z()});
+        if (size.x() <= RigidBody::kContinuousCollisionSize && size.y() <= RigidBody::kContinuousCollisionSize &&
+            size.z() <= RigidBody::kContinuousCollisionSize)
+            radius = smallest / 2;
+    }
+    body.setCcdSweptSphereRadius(radius);
+    body.setCcdMotionThreshold(radius);
+}
+
 } // namespace
 
 void BulletWorld::syncFromScene(double dt) {
@@ -256,7 +273,8 @@ void BulletWorld::buildCompound(BodySlot& s) {
 
 void BulletWorld::configure(BodySlot& s, double dt) {
     RigidBody& rb = *s.owner;
-    const BodySlot::Applied want{rb.isKinematic, rb.useGravity, rb.object().layer(), rb.mass, rb.drag, rb.angularDrag,
+    const BodySlot::Applied want{rb.isKinematic, rb.useGravity, rb.continuousCollision, rb.object().layer(), rb.mass,
+                                 rb.drag, rb.angularDrag,
                                  dt, {rb.freezePositionX, rb.freezePositionY, rb.freezePositionZ,
                                       rb.freezeRotationX, rb.freezeRotationY, rb.freezeRotationZ}};
     if (s.configured && want == s.applied) return;
@@ -302,6 +320,7 @@ void BulletWorld::configure(BodySlot& s, double dt) {
 
     const btVector3 linear = freeAxes(rb.freezePositionX, rb.freezePositionY, rb.freezePositionZ);
     const btVector3 angular = freeAxes(rb.freezeRotationX, rb.freezeRotationY, rb.freezeRotationZ);
+    configureContinuousCollision(body, *s.shape, !s.built.empty(), rb.continuousCollision && !rb.isKinematic);
     body.setLinearFactor(linear);
     body.setAngularFactor(angular);
     body.setLinearVelocity(body.getLinearVelocity() * linear);

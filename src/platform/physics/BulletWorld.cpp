@@ -215,6 +215,7 @@ void BulletWorld::step(double dt) {
     syncFromScene(dt);
     applyForces();
     dynamics_->stepSimulation(static_cast<btScalar>(dt), 0, static_cast<btScalar>(dt));
+    sweepFastBodies();
     writeBack();
     reportNewTouches();
 }

@@ -62,7 +62,7 @@ struct BodySlot {
     int depth = 0;      // parents write their poses back before their children
     // The fields as last applied, so that a change is noticed at the next step.
     struct Applied {
-        bool kinematic = false, useGravity = true;
+        bool kinematic = false, useGravity = true, continuous = false;
         int layer = 0;
         float mass = 0, drag = -1, angularDrag = -1;
         double dt = 0;
@@ -143,6 +143,8 @@ private:
     void applyForces();
     static void startKinematicMoves(btDynamicsWorld* dynamics, btScalar dt);
     void writeBack();
+    // continuous collision (BulletContinuous.cpp)
+    void sweepFastBodies();
     void refilterAll();
 
     // joints (BulletJoints.cpp)

@@ -17,7 +17,8 @@ void RigidBody::bind(Fields<RigidBody>& f) {
         .field("freezePositionZ", &RigidBody::freezePositionZ)
         .field("freezeRotationX", &RigidBody::freezeRotationX)
         .field("freezeRotationY", &RigidBody::freezeRotationY)
-        .field("freezeRotationZ", &RigidBody::freezeRotationZ);
+        .field("freezeRotationZ", &RigidBody::freezeRotationZ)
+        .field("continuousCollision", &RigidBody::continuousCollision);
 }
 
 Vec3 RigidBody::velocity() const { return slot_ ? detail::toVec3(slot_->body->getLinearVelocity()) : velocity_; }

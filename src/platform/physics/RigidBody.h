@@ -29,6 +29,13 @@ public:
     // Frozen axes are world axes: the body neither moves along nor turns about them.
     bool freezePositionX = false, freezePositionY = false, freezePositionZ = false;
     bool freezeRotationX = false, freezeRotationY = false, freezeRotationZ = false;
+    // Continuous collision: a small dynamic body that would cross more than half its own size
+    // in one step is swept there first and stopped at what it would meet, so it cannot pass
+    // through thin ground or a thin wall. The sweep's size comes from the body's solid shape;
+    // bodies bigger than kContinuousCollisionSize, kinematic ones and those with no solid
+    // shape are never swept. Turn it off for a small body that should tunnel.
+    bool continuousCollision = true;
+    static constexpr float kContinuousCollisionSize = 2;
 
     static void bind(Fields<RigidBody>& f);
 

@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play test build bench deps configure test-sanitize clean fuzz
+.PHONY: play test build bench deps configure test-sanitize clean fuzz install package memcheck
 
 deps:
 	@scripts/install-deps
@@ -26,6 +26,21 @@ test: build
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$(basename $$b)"; $$b --benchmark_min_time=0.2; done
+
+# The binary, content, menu entry, icon and manual page under PREFIX (default /usr/local;
+# `make install PREFIX=$$HOME/.local` needs no root).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the same, in build/ (install it with `sudo apt install ./build/marshwick_*.deb`).
+package: build
+	cd $(BUILD) && cpack --config CPackConfig.cmake
+
+# valgrind's memcheck on a short headless run of every shipped scene.
+memcheck: build
+	@command -v valgrind >/dev/null || scripts/install-deps --memcheck
+	scripts/memcheck $(BUILD)/marshwick
 
 # The tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps

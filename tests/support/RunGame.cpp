@@ -20,7 +20,7 @@ std::string slurp(const std::string& path) {
 }
 } // namespace
 
-RunResult runGame(const std::vector<std::string>& args) {
+RunResult runProgram(const std::string& program, const std::vector<std::string>& args) {
     TempDir scratch;
     const std::string outPath = scratch.file("out"), errPath = scratch.file("err");
     const pid_t pid = fork();
@@ -30,7 +30,7 @@ RunResult runGame(const std::vector<std::string>& args) {
         dup2(out, 1);
         dup2(err, 2);
         std::vector<char*> argv;
-        std::string binary = MW_BINARY;
+        std::string binary = program;
         argv.push_back(binary.data());
         std::vector<std::string> copy = args;
         for (auto& a : copy) argv.push_back(a.data());
@@ -46,6 +46,8 @@ RunResult runGame(const std::vector<std::string>& args) {
     result.err = slurp(errPath);
     return result;
 }
+
+RunResult runGame(const std::vector<std::string>& args) { return runProgram(MW_BINARY, args); }
 
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "mwtest-XXXXXX").string();

@@ -12,6 +12,9 @@ struct RunResult {
     std::string err;
 };
 
+// Runs `program` (a path) with `args` and waits for it.
+RunResult runProgram(const std::string& program, const std::vector<std::string>& args);
+// The same for the game's own executable.
 RunResult runGame(const std::vector<std::string>& args);
 
 // A fresh folder under /tmp, removed when the object goes.

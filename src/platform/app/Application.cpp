@@ -46,7 +46,10 @@ std::string defaultContentDir() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec)
-        for (const fs::path& dir : {exe.parent_path() / "content", exe.parent_path().parent_path() / "content"})
+        // Beside the binary (a build folder), one up (the source tree) or in the installed
+        // data folder (bin/../share/marshwick).
+        for (const fs::path& dir : {exe.parent_path() / "content", exe.parent_path().parent_path() / "content",
+                                    exe.parent_path().parent_path() / "share/marshwick/content"})
             if (fs::is_directory(dir / "scenes", ec)) return dir.string();
 #ifdef MW_CONTENT_DIR
     return MW_CONTENT_DIR;

@@ -1,6 +1,6 @@
 #pragma once
-// The window's icon, drawn in code so no picture file has to ship or be found: a frog's face
-// in a few greens. Engine-private (it includes SDL).
+// The window's icon (see IconPixels.h) as an SDL surface.
+// Engine-private (it includes SDL).
 #include <SDL.h>
 
 namespace mw {

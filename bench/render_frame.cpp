@@ -73,8 +73,8 @@ void buildStage(mw::World& world) {
         mw::SceneObject& o = world.createObject("Element" + std::to_string(i));
         auto& rect = o.addComponent<mw::UiRect>();
         rect.anchor = "bottomLeft";
-        rect.offset = {20.0f + static_cast<float>(i % 8) * 150, 20.0f + static_cast<float>(i / 8) * 130, 0};
-        rect.size = {140, 50, 0};
+        rect.offset = {20.0f + static_cast<float>(i % 8) * 150, 20.0f + static_cast<float>(i / 8) * 130};
+        rect.size = {140, 50};
         switch (i % 4) {
         case 0: o.addComponent<mw::Image>().colour = {0.1f, 0.2f, 0.15f, 0.7f}; break;
         case 1: o.addComponent<mw::Button>().colour = {0.95f, 0.6f, 0.2f, 1}; break;

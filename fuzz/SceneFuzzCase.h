@@ -31,38 +31,42 @@ struct FuzzBody : mw::Behaviour {
     bool loop = false;
     std::string label;
     mw::Vec3 dir{0, 0, 0};
+    mw::Vec2 spot{0, 0};
     mw::ObjectRef target;
     mw::TemplateRef spawn;
     mw::ComponentRef<FuzzLamp> lamp;
     std::vector<int> stops;
     std::vector<mw::ObjectRef> path;
     std::vector<std::vector<double>> grid;
+    std::vector<mw::OperationCall> calls;
     static void bind(mw::Fields<FuzzBody>& f) {
         f.field("lanes", &FuzzBody::lanes)
             .field("speed", &FuzzBody::speed)
             .field("loop", &FuzzBody::loop)
             .field("label", &FuzzBody::label)
             .field("dir", &FuzzBody::dir)
-            .field("target", &FuzzBody::target)
-            .field("spawn", &FuzzBody::spawn)
-            .field("lamp", &FuzzBody::lamp)
+            .field("spot", &FuzzBody::spot)
+            .field("target", &FuzzBody::target).optional()
+            .field("spawn", &FuzzBody::spawn).optional()
+            .field("lamp", &FuzzBody::lamp).optional()
             .field("stops", &FuzzBody::stops)
             .field("path", &FuzzBody::path)
-            .field("grid", &FuzzBody::grid);
+            .field("grid", &FuzzBody::grid)
+            .field("calls", &FuzzBody::calls)
+            .op("Ping", &FuzzBody::Ping);
     }
+    void Ping() {}
 };
 
 struct FuzzAnchor : mw::Component {
     mw::ObjectRef target;
-    static void bind(mw::Fields<FuzzAnchor>& f) { f.field("target", &FuzzAnchor::target).required(); }
+    static void bind(mw::Fields<FuzzAnchor>& f) { f.field("target", &FuzzAnchor::target); }
 };
 
 inline void registerFuzzTypes() {
     static const bool done = [] {
         auto& registry = mw::ComponentRegistry::instance();
-        registry.add<FuzzLamp>("FuzzLamp");
-        registry.add<FuzzBody>("FuzzBody");
-        registry.add<FuzzAnchor>("FuzzAnchor");
+        registry.add<FuzzLamp, FuzzBody, FuzzAnchor>();
         return true;
     }();
     (void)done;

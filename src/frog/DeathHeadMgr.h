@@ -12,7 +12,7 @@ class DeathHeadMgr final : public mw::Behaviour {
 public:
     mw::ObjectRef mainHead;
 
-    static void bind(mw::Fields<DeathHeadMgr>& f) { f.field("mainHead", &DeathHeadMgr::mainHead).required(); }
+    static void bind(mw::Fields<DeathHeadMgr>& f) { f.field("mainHead", &DeathHeadMgr::mainHead); }
 
     void start() override;
 };

@@ -37,21 +37,21 @@ void registerTypes() {
     registered = true;
 
     auto& components = mw::ComponentRegistry::instance();
-    components.add<GameplayMang>("GameplayMang");
-    components.add<RestScrLveSta>("RestScrLveSta");
-    components.add<GoalFrg>("GoalFrg");
-    components.add<GoalMve>("GoalMve");
-    components.add<Road_BnsSlec>("Road_BnsSlec");
-    components.add<PntsBns>("PntsBns");
-    components.add<StarCollObj>("StarCollObj");
-    components.add<CmFllw>("CmFllw");
-    components.add<CtrlBttns>("CtrlBttns");
-    components.add<FrogCtrl>("FrogCtrl");
-    components.add<DeathHeadMgr>("DeathHeadMgr");
-    components.add<RvrObj>("RvrObj");
-    components.add<RoadStr>("RoadStr");
-    components.add<Leaderboard_Google>("Leaderboard_Google");
-    components.add<InterStitAds>("InterStitAds");
+    components.add<GameplayMang>();
+    components.add<RestScrLveSta>();
+    components.add<GoalFrg>();
+    components.add<GoalMve>();
+    components.add<Road_BnsSlec>();
+    components.add<PntsBns>();
+    components.add<StarCollObj>();
+    components.add<CmFllw>();
+    components.add<CtrlBttns>();
+    components.add<FrogCtrl>();
+    components.add<DeathHeadMgr>();
+    components.add<RvrObj>();
+    components.add<RoadStr>();
+    components.add<Leaderboard_Google>();
+    components.add<InterStitAds>();
 
     // The frog reads a river object's edges from its RvrObj; the tag alone would make a
     // platform the frog can never fall off.

@@ -24,9 +24,7 @@ public:
         f.field("gftBxes", &PntsBns::gftBxes)
             .required()
             .field("EXP_GftBoxApp", &PntsBns::EXP_GftBoxApp)
-            .required()
-            .field("SFX_GftBoxDis", &PntsBns::SFX_GftBoxDis)
-            .required();
+            .field("SFX_GftBoxDis", &PntsBns::SFX_GftBoxDis);
     }
 
     void start() override;

@@ -14,7 +14,7 @@ public:
     mw::ObjectRef tme; // the time bonus, tag "TmeBns"
 
     static void bind(mw::Fields<Road_BnsSlec>& f) {
-        f.field("str", &Road_BnsSlec::str).required().field("tme", &Road_BnsSlec::tme).required();
+        f.field("str", &Road_BnsSlec::str).field("tme", &Road_BnsSlec::tme);
     }
 
     void start() override;

@@ -16,7 +16,7 @@ public:
     mw::ObjectRef thsStrCollFX;
 
     static void bind(mw::Fields<StarCollObj>& f) {
-        f.field("prf_Str", &StarCollObj::prf_Str).required().field("prf_StrCollFX", &StarCollObj::prf_StrCollFX).required();
+        f.field("prf_Str", &StarCollObj::prf_Str).field("prf_StrCollFX", &StarCollObj::prf_StrCollFX);
     }
 
     void start() override;

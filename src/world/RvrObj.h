@@ -15,7 +15,7 @@ public:
     mw::ObjectRef LH_Edge;
     mw::ObjectRef RH_Edge;
 
-    static void bind(mw::Fields<RvrObj>& f) { f.field("LH_Edge", &RvrObj::LH_Edge).field("RH_Edge", &RvrObj::RH_Edge); }
+    static void bind(mw::Fields<RvrObj>& f) { f.field("LH_Edge", &RvrObj::LH_Edge).optional().field("RH_Edge", &RvrObj::RH_Edge).optional(); }
 };
 
 } // namespace game

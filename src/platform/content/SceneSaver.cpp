@@ -127,6 +127,10 @@ private:
                 return Json::array({shortest(c.r), shortest(c.g), shortest(c.b), shortest(c.a)});
             }
             break;
+        case FieldKind::Vec2:
+            if (v.is<Vec2>())
+                return Json::array({shortest(v.as<Vec2>().x), shortest(v.as<Vec2>().y)});
+            break;
         case FieldKind::Vec3:
             if (v.is<Vec3>())
                 return vec(v.as<Vec3>());
@@ -148,6 +152,18 @@ private:
                 return componentRef(v.as<ComponentHandle>().get(), where);
             if (v.is<std::monostate>())
                 return nullptr;
+            break;
+        case FieldKind::Call:
+            if (v.is<OperationCall>()) {
+                const auto& call = v.as<OperationCall>();
+                const Json target = objectRef(call.target.get(), where + ", \"target\"");
+                if (target.is_null()) {
+                    problems_.push_back(where + ": a call of " + quote(call.op) +
+                                        " whose target is gone; written as null, which the file won't load");
+                    return nullptr;
+                }
+                return Json{{"target", target["ref"]}, {"op", call.op}};
+            }
             break;
         case FieldKind::List:
             if (v.is<FieldList>() && type.element) {

@@ -11,12 +11,19 @@
 
 namespace mw {
 
+// A named operation to run on an object: what a button runs when clicked. It runs on the
+// first component of the target that has an operation of that name.
+struct OperationCall {
+    ObjectRef target;
+    std::string op;
+};
+
 struct FieldValue;
 using FieldList = std::vector<FieldValue>;
 
 struct FieldValue {
-    std::variant<std::monostate, bool, double, std::string, Color, Vec3, ObjectRef, TemplateRef,
-                 ComponentHandle, FieldList>
+    std::variant<std::monostate, bool, double, std::string, Color, Vec2, Vec3, ObjectRef, TemplateRef,
+                 ComponentHandle, OperationCall, FieldList>
         value;
 
     FieldValue() = default;
@@ -28,7 +35,7 @@ struct FieldValue {
 };
 
 // What a field accepts; the loader reads it to parse and check scene values.
-enum class FieldKind { Int, Float, Bool, String, Color, Vec3, Object, Template, Component, List };
+enum class FieldKind { Int, Float, Bool, String, Color, Vec2, Vec3, Object, Template, Component, Call, List };
 
 struct TypeInfo;
 
@@ -41,6 +48,10 @@ struct FieldType {
     std::shared_ptr<FieldType> element;   // for List: the element type
 
     std::string describe() const;
+    // An object, component or template reference (not a list of them).
+    bool isReference() const {
+        return kind == FieldKind::Object || kind == FieldKind::Component || kind == FieldKind::Template;
+    }
 };
 
 } // namespace mw

@@ -1,7 +1,11 @@
 #include "platform/core/TypeInfo.h"
 
+#include <cxxabi.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <memory>
 
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
@@ -21,17 +25,28 @@ std::string FieldType::describe() const {
     case FieldKind::Bool: return "boolean";
     case FieldKind::String: return "string";
     case FieldKind::Color: return "colour";
+    case FieldKind::Vec2: return "pair of numbers";
     case FieldKind::Vec3: return "vector";
     case FieldKind::Object: return "object reference";
     case FieldKind::Template: return "template reference";
     case FieldKind::Component:
         return component ? "reference to a " + component->name + " component" : "component reference";
+    case FieldKind::Call: return "operation call";
     case FieldKind::List: return "list of " + (element ? element->describe() : std::string("values"));
     }
     return "value";
 }
 
 namespace detail {
+
+std::string className(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                          &std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    const auto colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+}
 
 std::string assignValue(int& out, const FieldValue& v) {
     if (!v.is<double>()) return "expected an integer";
@@ -76,6 +91,12 @@ std::string assignValue(Color& out, const FieldValue& v) {
     return {};
 }
 
+std::string assignValue(Vec2& out, const FieldValue& v) {
+    if (!v.is<Vec2>()) return "expected two numbers";
+    out = v.as<Vec2>();
+    return {};
+}
+
 std::string assignValue(Vec3& out, const FieldValue& v) {
     if (!v.is<Vec3>()) return "expected a vector";
     out = v.as<Vec3>();
@@ -99,6 +120,12 @@ std::string assignValue(TemplateRef& out, const FieldValue& v) {
     }
     if (!v.is<TemplateRef>()) return "expected a template reference";
     out = v.as<TemplateRef>();
+    return {};
+}
+
+std::string assignValue(OperationCall& out, const FieldValue& v) {
+    if (!v.is<OperationCall>()) return "expected an operation call";
+    out = v.as<OperationCall>();
     return {};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the engine knows of a component class: its name in scene files, how to make one,
 // its bindable fields and its operations that scheduled calls find by name. Each behaviour
-// declares these once, beside its class, in a static `bind(Fields<T>&)`.
+// declares these once, beside its class, in a static `bind(Fields<T>&)`. The name is the
+// class's own (without its namespace), so a class states it once, by being declared.
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,8 +21,9 @@ class Sequence;
 struct FieldInfo {
     std::string name;
     FieldType type;
-    // The scene must give it a value (a non-empty reference): a scene that leaves it out is
-    // refused when it loads instead of failing later at run time.
+    // The scene must give it a value (a non-empty one for a reference): a scene that leaves
+    // it out is refused when it loads instead of failing later at run time. References are
+    // required unless the bind table marks them optional; other fields when it marks them.
     bool required = false;
     // Returns "" on success, else what was wrong with the value.
     std::function<std::string(Component&, const FieldValue&)> set;
@@ -42,6 +44,9 @@ struct TypeInfo {
 template <class C> TypeInfo& typeInfoOf();
 
 namespace detail {
+// The unqualified name of a class, from the compiler's type information.
+std::string className(const std::type_info& type);
+
 template <class V> struct FieldTraits;
 template <> struct FieldTraits<int> { static FieldType type() { return {FieldKind::Int}; } };
 template <> struct FieldTraits<float> { static FieldType type() { return {FieldKind::Float}; } };
@@ -49,9 +54,11 @@ template <> struct FieldTraits<double> { static FieldType type() { return {Field
 template <> struct FieldTraits<bool> { static FieldType type() { return {FieldKind::Bool}; } };
 template <> struct FieldTraits<std::string> { static FieldType type() { return {FieldKind::String}; } };
 template <> struct FieldTraits<Color> { static FieldType type() { return {FieldKind::Color}; } };
+template <> struct FieldTraits<Vec2> { static FieldType type() { return {FieldKind::Vec2}; } };
 template <> struct FieldTraits<Vec3> { static FieldType type() { return {FieldKind::Vec3}; } };
 template <> struct FieldTraits<ObjectRef> { static FieldType type() { return {FieldKind::Object}; } };
 template <> struct FieldTraits<TemplateRef> { static FieldType type() { return {FieldKind::Template}; } };
+template <> struct FieldTraits<OperationCall> { static FieldType type() { return {FieldKind::Call}; } };
 template <class C> struct FieldTraits<ComponentRef<C>> {
     static FieldType type();
 };
@@ -70,9 +77,11 @@ std::string assignValue(double& out, const FieldValue& v);
 std::string assignValue(bool& out, const FieldValue& v);
 std::string assignValue(std::string& out, const FieldValue& v);
 std::string assignValue(Color& out, const FieldValue& v);
+std::string assignValue(Vec2& out, const FieldValue& v);
 std::string assignValue(Vec3& out, const FieldValue& v);
 std::string assignValue(ObjectRef& out, const FieldValue& v);
 std::string assignValue(TemplateRef& out, const FieldValue& v);
+std::string assignValue(OperationCall& out, const FieldValue& v);
 std::string assignComponent(ComponentHandle& out, const FieldValue& v, const TypeInfo& wanted);
 
 template <class C> std::string assignValue(ComponentRef<C>& out, const FieldValue& v) {
@@ -102,9 +111,11 @@ inline FieldValue toValue(double v) { return v; }
 inline FieldValue toValue(bool v) { return v; }
 inline FieldValue toValue(const std::string& v) { return v; }
 inline FieldValue toValue(const Color& v) { return v; }
+inline FieldValue toValue(const Vec2& v) { return v; }
 inline FieldValue toValue(const Vec3& v) { return v; }
 inline FieldValue toValue(const ObjectRef& v) { return v; }
 inline FieldValue toValue(const TemplateRef& v) { return v; }
+inline FieldValue toValue(const OperationCall& v) { return v; }
 template <class C> FieldValue toValue(const ComponentRef<C>& v) { return v.handle(); }
 template <class E> FieldValue toValue(const std::vector<E>& v) {
     FieldList list;
@@ -126,13 +137,19 @@ public:
             return detail::assignValue(static_cast<T&>(c).*member, v);
         };
         f.get = [member](const Component& c) { return detail::toValue(static_cast<const T&>(c).*member); };
+        f.required = f.type.isReference();
         info_.fields.push_back(std::move(f));
         return *this;
     }
 
-    // Marks the field declared last as one the scene must fill.
+    // Marks the field declared last as one the scene must fill (references already are).
     Fields& required() {
         if (!info_.fields.empty()) info_.fields.back().required = true;
+        return *this;
+    }
+    // Marks the reference declared last as one the scene may leave out or give as null.
+    Fields& optional() {
+        if (!info_.fields.empty()) info_.fields.back().required = false;
         return *this;
     }
 
@@ -151,7 +168,7 @@ private:
 template <class C> TypeInfo& typeInfoOf() {
     static TypeInfo info = [] {
         TypeInfo t;
-        t.name = typeid(C).name();
+        t.name = detail::className(typeid(C));
         if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
             t.create = [] { return std::unique_ptr<Component>(new C()); };
         t.isInstance = [](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; };
@@ -170,20 +187,18 @@ template <class C> FieldType detail::FieldTraits<ComponentRef<C>>::type() {
     return t;
 }
 
-// Names scene files use for component classes.
+// The component classes scene files can name, each by its class name:
+// `registry.add<RigidBody, BoxCollider>()`.
 class ComponentRegistry {
 public:
     static ComponentRegistry& instance();
 
-    template <class C> void add(const std::string& name) {
-        TypeInfo& info = typeInfoOf<C>();
-        info.name = name;
-        types_[name] = &info;
-    }
+    template <class... Cs> void add() { (addType(typeInfoOf<Cs>()), ...); }
     const TypeInfo* find(std::string_view name) const;
     std::vector<std::string> names() const;
 
 private:
+    void addType(TypeInfo& info) { types_[info.name] = &info; }
     std::map<std::string, TypeInfo*, std::less<>> types_;
 };
 

@@ -17,7 +17,7 @@ public:
     // Empty: welded to the world. A partner that is later destroyed leaves this body free.
     ComponentRef<RigidBody> connectedBody;
 
-    static void bind(Fields<FixedJoint>& f) { f.field("connectedBody", &FixedJoint::connectedBody); }
+    static void bind(Fields<FixedJoint>& f) { f.field("connectedBody", &FixedJoint::connectedBody).optional(); }
 
     // Welds to `body` (null: to the world) in the pose the two have now.
     void setConnectedBody(RigidBody* body);

@@ -8,9 +8,9 @@ namespace mw {
 
 void registerPhysicsComponents() {
     auto& registry = ComponentRegistry::instance();
-    registry.add<RigidBody>("RigidBody");
-    registry.add<BoxCollider>("BoxCollider");
-    registry.add<FixedJoint>("FixedJoint");
+    registry.add<RigidBody>();
+    registry.add<BoxCollider>();
+    registry.add<FixedJoint>();
 }
 
 } // namespace mw

@@ -18,18 +18,18 @@ namespace mw {
 
 void registerPresentationComponents() {
     auto& registry = ComponentRegistry::instance();
-    registry.add<MeshRenderer>("MeshRenderer");
-    registry.add<Light>("Light");
-    registry.add<Camera>("Camera");
-    registry.add<AudioSource>("AudioSource");
-    registry.add<UiRect>("UiRect");
-    registry.add<Text>("Text");
-    registry.add<Image>("Image");
-    registry.add<Button>("Button");
-    registry.add<Slider>("Slider");
-    registry.add<CanvasGroup>("CanvasGroup");
-    registry.add<EventSystem>("EventSystem");
-    registry.add<Animator>("Animator");
+    registry.add<MeshRenderer>();
+    registry.add<Light>();
+    registry.add<Camera>();
+    registry.add<AudioSource>();
+    registry.add<UiRect>();
+    registry.add<Text>();
+    registry.add<Image>();
+    registry.add<Button>();
+    registry.add<Slider>();
+    registry.add<CanvasGroup>();
+    registry.add<EventSystem>();
+    registry.add<Animator>();
 }
 
 } // namespace mw

@@ -1,11 +1,10 @@
 #pragma once
-// A clickable element. Listeners come from two places: the scene file binds operations of
-// behaviours by name (target object i runs operation i), and code adds functions. A click
-// runs the scene's listeners first, then the code's, each in order.
+// A clickable element. Listeners come from two places: the scene file lists calls of
+// behaviours' operations by name ({"target": "Path", "op": "Name"}), and code adds functions.
+// A click runs the scene's calls first, then the code's listeners, each in order.
 //
 // Selection (a menu cursor moving onto the button) fires the select listeners the same way;
 // the EventSystem does that when it selects the button's object.
-#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -20,10 +19,8 @@ class Button : public Component, public Tintable {
 public:
     bool interactable = true;
     Color colour; // the normal colour of the button's graphic
-    std::vector<ObjectRef> onClickTargets;
-    std::vector<std::string> onClickOps;
-    std::vector<ObjectRef> onSelectTargets;
-    std::vector<std::string> onSelectOps;
+    std::vector<OperationCall> clickCalls;
+    std::vector<OperationCall> selectCalls;
 
     Listeners<> onClick;
     Listeners<> onSelect;
@@ -31,10 +28,8 @@ public:
     static void bind(Fields<Button>& f) {
         f.field("interactable", &Button::interactable)
             .field("colour", &Button::colour)
-            .field("onClickTargets", &Button::onClickTargets)
-            .field("onClickOps", &Button::onClickOps)
-            .field("onSelectTargets", &Button::onSelectTargets)
-            .field("onSelectOps", &Button::onSelectOps);
+            .field("onClick", &Button::clickCalls)
+            .field("onSelect", &Button::selectCalls);
     }
 
     // Interactable, active and enabled, and under no group that forbids interaction.
@@ -46,10 +41,6 @@ public:
 
     Color tint() const override { return colour; }
     void setTint(const Color& c) override { colour = c; }
-
-    // Target and operation lists of different lengths are reported here; the unmatched
-    // entries are ignored.
-    void awake() override;
 };
 
 } // namespace mw

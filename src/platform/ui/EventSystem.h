@@ -14,7 +14,7 @@ public:
     static constexpr const char* kTag = "EventSyst";
 
     // A scene may name the object selected at the start; no select listener hears that one.
-    static void bind(Fields<EventSystem>& f) { f.field("selected", &EventSystem::selected_); }
+    static void bind(Fields<EventSystem>& f) { f.field("selected", &EventSystem::selected_).optional(); }
 
     // The event system on the active object tagged "EventSyst", else the first one on any
     // active object; null when the scene has none.

@@ -41,13 +41,13 @@ void UiRect::resolveLayout(int screenWidth, int screenHeight) {
     scale_ = static_cast<float>(screenHeight) / kReferenceHeight;
     const Vec2 own = pixelSize();
     // From the anchor point to the element's centre, where its own anchor point meets it.
-    const Vec2 toCentre = Vec2(offset.x, offset.y) * scale_ + (Vec2(0.5f) - *fraction) * own;
+    const Vec2 toCentre = offset * scale_ + (Vec2(0.5f) - *fraction) * own;
 
     SceneObject& self = object();
     const UiRect* container = self.parent() ? self.parent()->getComponent<UiRect>() : nullptr;
     if (container) {
         // The container's size follows the same screen height, laid out yet or not.
-        const Vec2 outer = Vec2(container->size.x, container->size.y) * scale_;
+        const Vec2 outer = container->size * scale_;
         const Vec2 centre = (*fraction - Vec2(0.5f)) * outer + toCentre;
         self.setLocalPosition({centre.x, centre.y, self.localPosition().z});
     } else {

@@ -25,8 +25,8 @@ public:
     static constexpr float kReferenceHeight = 720;
 
     std::string anchor = "center";
-    Vec3 offset{0, 0, 0};   // x, y in reference pixels from the anchor; z is ignored
-    Vec3 size{100, 100, 0}; // width, height in reference pixels; z is ignored
+    Vec2 offset{0, 0};   // x, y in reference pixels from the anchor
+    Vec2 size{100, 100}; // width, height in reference pixels
 
     static void bind(Fields<UiRect>& f) {
         f.field("anchor", &UiRect::anchor).field("offset", &UiRect::offset).field("size", &UiRect::size);
@@ -37,7 +37,7 @@ public:
     // object's z stays as it was. An unknown anchor is logged and replaced by "center".
     void resolveLayout(int screenWidth, int screenHeight);
     // The size in screen pixels, as of the last layout.
-    Vec2 pixelSize() const { return Vec2(size.x, size.y) * scale_; }
+    Vec2 pixelSize() const { return size * scale_; }
     // Screen pixels per reference pixel, as of the last layout.
     float scale() const { return scale_; }
 

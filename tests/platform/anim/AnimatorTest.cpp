@@ -282,7 +282,7 @@ TEST(AnimatorClip, FaultsAreReportedOnceAndTheRestPlays) {
 
 TEST(AnimatorClip, ASceneFileWritesTheClipAsLists) {
     mw::registerPresentationComponents();
-    mw::ComponentRegistry::instance().add<mwtest::Recorder>("Recorder");
+    mw::ComponentRegistry::instance().add<mwtest::Recorder>();
     const std::string scene = R"({
       "objects": [{
         "name": "Log",

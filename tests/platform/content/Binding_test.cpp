@@ -50,6 +50,15 @@ const BindCase kCases[] = {
      [](const TestMover& m, const World&) { EXPECT_EQ(m.dir, Vec3(1, -2, 3.5f)); }},
     {"a vector at the float limit as saving writes it", R"("dir": [3.4028235e38, -3.4028235e38, 0])",
      [](const TestMover& m, const World&) { EXPECT_EQ(m.dir, Vec3(FLT_MAX, -FLT_MAX, 0)); }},
+    {"two numbers", R"("spot": [220, -7.5])",
+     [](const TestMover& m, const World&) { EXPECT_EQ(m.spot, Vec2(220, -7.5f)); }},
+    {"a list of operation calls", R"("calls": [{"target": "M", "op": "Honk"}, {"target": "Other/Kid/Horn", "op": "Honk"}])",
+     [](const TestMover& m, const World& w) {
+         ASSERT_EQ(m.calls.size(), 2u);
+         EXPECT_EQ(m.calls[0].target.get(), findAny(w, "M"));
+         EXPECT_EQ(m.calls[1].target.get(), findAny(w, "Other/Kid/Horn"));
+         EXPECT_EQ(m.calls[1].op, "Honk");
+     }},
     {"an object reference", R"("target": {"ref": "Other"})",
      [](const TestMover& m, const World& w) { EXPECT_EQ(m.target.get(), other(w)); }},
     {"a reference to a child", R"("target": {"ref": "Other/Kid"})",
@@ -109,7 +118,7 @@ TEST_P(Binding, SetsTheFieldThroughItsBindTable) {
         {"name": "M", "components": {"TestMover": {)" +
                        c.fields + R"(}}},
         {"name": "Other", "components": {"TestLamp": [{"intensity": 1}, {"intensity": 2}], "TestBulb": {"watts": 40}},
-         "children": [{"name": "Kid"}]}]})");
+         "children": [{"name": "Kid", "children": [{"name": "Horn", "components": {"TestMover": {}}}]}]}]})");
     FileContent content(dir.dir());
     World world;
     world.addContentSource(content);

@@ -10,11 +10,7 @@ namespace fs = std::filesystem;
 void registerTestTypes() {
     static const bool done = [] {
         auto& registry = mw::ComponentRegistry::instance();
-        registry.add<TestLamp>("TestLamp");
-        registry.add<TestBulb>("TestBulb");
-        registry.add<TestShape>("TestShape");
-        registry.add<TestMover>("TestMover");
-        registry.add<TestFollow>("TestFollow");
+        registry.add<TestLamp, TestBulb, TestShape, TestMover, TestFollow>();
         return true;
     }();
     (void)done;

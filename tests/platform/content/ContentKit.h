@@ -31,10 +31,10 @@ struct TestShape : mw::Component {
     virtual float area() const = 0;
 };
 
-// A scene must give it a target.
+// A scene must give it a target, as every reference not marked optional.
 struct TestFollow : mw::Component {
     mw::ObjectRef target;
-    static void bind(mw::Fields<TestFollow>& f) { f.field("target", &TestFollow::target).required(); }
+    static void bind(mw::Fields<TestFollow>& f) { f.field("target", &TestFollow::target); }
 };
 
 struct TestMover : mw::Behaviour {
@@ -45,12 +45,15 @@ struct TestMover : mw::Behaviour {
     std::string label;
     mw::Color tint;
     mw::Vec3 dir{0, 0, 0};
+    mw::Vec2 spot{0, 0};
     mw::ObjectRef target;
     mw::TemplateRef spawn;
     mw::ComponentRef<TestLamp> lamp;
     std::vector<int> stops;
     std::vector<mw::ObjectRef> waypoints;
     std::vector<mw::ComponentRef<TestLamp>> lamps;
+    std::vector<mw::OperationCall> calls;
+    int honks = 0;
 
     // What awake saw: fields must be set before it runs.
     float speedAtAwake = -1;
@@ -68,13 +71,17 @@ struct TestMover : mw::Behaviour {
             .field("label", &TestMover::label)
             .field("tint", &TestMover::tint)
             .field("dir", &TestMover::dir)
-            .field("target", &TestMover::target)
-            .field("spawn", &TestMover::spawn)
-            .field("lamp", &TestMover::lamp)
+            .field("spot", &TestMover::spot)
+            .field("target", &TestMover::target).optional()
+            .field("spawn", &TestMover::spawn).optional()
+            .field("lamp", &TestMover::lamp).optional()
             .field("stops", &TestMover::stops)
             .field("waypoints", &TestMover::waypoints)
-            .field("lamps", &TestMover::lamps);
+            .field("lamps", &TestMover::lamps)
+            .field("calls", &TestMover::calls)
+            .op("Honk", &TestMover::Honk);
     }
+    void Honk() { ++honks; }
 };
 
 // An object by "/"-path from a root, active or not (World::find sees only active ones).

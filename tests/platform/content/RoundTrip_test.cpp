@@ -35,8 +35,12 @@ std::string render(const FieldValue& v) {
         const Vec3& p = v.as<Vec3>();
         return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z) + ")";
     }
+    if (v.is<Vec2>())
+        return "(" + std::to_string(v.as<Vec2>().x) + "," + std::to_string(v.as<Vec2>().y) + ")";
     if (v.is<ObjectRef>())
         return "@" + pathOf(v.as<ObjectRef>().get());
+    if (v.is<OperationCall>())
+        return "@" + pathOf(v.as<OperationCall>().target.get()) + "." + v.as<OperationCall>().op;
     if (v.is<TemplateRef>())
         return "template " + v.as<TemplateRef>().name;
     if (v.is<ComponentHandle>()) {

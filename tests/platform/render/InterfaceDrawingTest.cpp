@@ -27,8 +27,8 @@ protected:
         mw::SceneObject& object = kit.world.createObject(name, parent);
         auto& rect = object.addComponent<mw::UiRect>();
         rect.anchor = "bottomLeft";
-        rect.offset = {corner.x * 3, corner.y * 3, 0};
-        rect.size = {size.x * 3, size.y * 3, 0};
+        rect.offset = {corner.x * 3, corner.y * 3};
+        rect.size = {size.x * 3, size.y * 3};
         return object;
     }
 
@@ -116,8 +116,8 @@ TEST_F(InterfaceDrawing, LabelsSitInTheirRectangleAsAligned) {
             mw::SceneObject& object = kit.world.createObject("Label");
             auto& rect = object.addComponent<mw::UiRect>();
             rect.anchor = "bottomLeft";
-            rect.offset = {60, 150, 0};
-            rect.size = {600, 120, 0}; // 200 x 40 pixels from (20, 50)
+            rect.offset = {60, 150};
+            rect.size = {600, 120}; // 200 x 40 pixels from (20, 50)
             auto& text = object.addComponent<mw::Text>();
             text.text = "Hop";
             text.fontSize = 60;

@@ -22,7 +22,7 @@ TEST(PresentationComponents, EachNameMakesItsComponentWithItsFields) {
         {"UiRect", {"anchor", "offset", "size"}},
         {"Text", {"text", "colour", "fontSize", "alignment"}},
         {"Image", {"colour", "sprite"}},
-        {"Button", {"interactable", "colour", "onClickTargets", "onClickOps", "onSelectTargets", "onSelectOps"}},
+        {"Button", {"interactable", "colour", "onClick", "onSelect"}},
         {"Slider", {"value", "interactable"}},
         {"CanvasGroup", {"alpha", "interactable", "blocksRaycasts"}},
         {"EventSystem", {"selected"}},

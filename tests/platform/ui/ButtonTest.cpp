@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <memory>
 
+#include "platform/content/MemoryContent.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/PresentationComponents.h"
@@ -25,8 +28,7 @@ protected:
         mw::SceneObject& panel = world.createObject("Panel");
         mw::SceneObject& o = world.createObject("Play", &panel);
         button = &o.addComponent<Button>();
-        button->onClickTargets = {a.object(), b.object()};
-        button->onClickOps = {"Ping", "Pong"};
+        button->clickCalls = {{a.object(), "Ping"}, {b.object(), "Pong"}};
     }
 
     std::function<void()> note(const std::string& what) {
@@ -66,8 +68,7 @@ TEST_F(ButtonClick, DoesNothingWhenItCannotBeInteractedWith) {
         auto& target = mwtest::addRecorder(w, j, "t");
         mw::SceneObject& parent = w.createObject("Panel");
         auto& b = w.createObject("Quit", &parent).addComponent<Button>();
-        b.onClickTargets = {target.object()};
-        b.onClickOps = {"Ping"};
+        b.clickCalls = {{target.object(), "Ping"}};
         b.onClick.addListener([&j] { j.push_back("code"); });
         c.block(b);
         j.clear();
@@ -78,8 +79,7 @@ TEST_F(ButtonClick, DoesNothingWhenItCannotBeInteractedWith) {
 }
 
 TEST_F(ButtonClick, RemovedListenersNoLongerRun) {
-    button->onClickOps.clear();
-    button->onClickTargets.clear();
+    button->clickCalls.clear();
     const auto first = button->onClick.addListener(note("1"));
     const auto second = button->onClick.addListener(note("2"));
     button->onClick.addListener(note("3"));
@@ -97,8 +97,7 @@ TEST_F(ButtonClick, RemovedListenersNoLongerRun) {
 }
 
 TEST_F(ButtonClick, ListenersChangedDuringAClickTakeEffectAtOnceForRemovalsAndNextTimeForAdditions) {
-    button->onClickOps.clear();
-    button->onClickTargets.clear();
+    button->clickCalls.clear();
     mw::Listeners<>::Id later = 0;
     button->onClick.addListener([&] {
         journal.push_back("first");
@@ -123,8 +122,7 @@ TEST_F(ButtonClick, AnEmptyFunctionIsNotAdded) {
 TEST_F(ButtonClick, SceneListenerThatCannotRunIsReportedAndTheRestStillRun) {
     mw::SceneObject& plain = world.createObject("Menu");
     mw::SceneObject& gone = world.createObject("Gone");
-    button->onClickTargets = {plain, gone, button->onClickTargets[0]};
-    button->onClickOps = {"StartGame", "Ping", "Ping"};
+    button->clickCalls = {{plain, "StartGame"}, {gone, "Ping"}, button->clickCalls[0]};
     gone.destroy();
     world.frame(0.01);
     button->onClick.addListener(note("code"));
@@ -133,23 +131,66 @@ TEST_F(ButtonClick, SceneListenerThatCannotRunIsReportedAndTheRestStillRun) {
     button->click();
     EXPECT_EQ(journal, (Journal{"a.Ping", "code"}));
     ASSERT_EQ(log.lines().size(), 2u);
-    EXPECT_EQ(log.lines()[0], "Button on 'Play': onClickOps[0] 'StartGame': nothing on 'Menu' has that operation");
+    EXPECT_EQ(log.lines()[0], "Button on 'Play': onClick[0] 'StartGame': nothing on 'Menu' has that operation");
     EXPECT_EQ(log.lines()[1],
-              "Button on 'Play': onClickOps[1] 'Ping' has no target object (it is gone or was never set)");
+              "Button on 'Play': onClick[1] 'Ping' has no target object (it is gone or was never set)");
 }
 
-TEST(ButtonScene, MismatchedTargetAndOperationListsAreReportedWhenTheButtonWakes) {
-    mw::registerPresentationComponents();
-    mw::World world;
-    mw::LogCapture log;
-    {
-        mw::World::BuildScope scope(world);
-        auto& b = world.createObject("Options").addComponent<Button>();
-        b.onSelectTargets = {world.createObject("Cursor")};
+// A scene file lists a button's calls as {"target", "op"} entries; the loader checks both.
+class ButtonScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mw::registerPresentationComponents();
+        mw::ComponentRegistry::instance().add<mwtest::Recorder>();
     }
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0], "Button on 'Options': onSelectTargets has 1 entries but onSelectOps has 0; the "
-                              "unmatched ones are ignored");
+
+    static std::string scene(const std::string& calls) {
+        return R"({"objects": [
+          {"name": "Menu", "components": {"Recorder": {}}},
+          {"name": "Play", "components": {"Button": {"onClick": )" + calls + R"(}}}
+        ]})";
+    }
+
+    bool load(const std::string& calls, std::string& error) {
+        content = std::make_unique<mw::MemoryContent>(std::map<std::string, std::string>{{"Menu", scene(calls)}},
+                                                      std::map<std::string, std::string>{});
+        world.addContentSource(*content);
+        return world.loadSceneNow("Menu", &error);
+    }
+
+    std::unique_ptr<mw::MemoryContent> content;
+    Journal journal;
+    mw::World world;
+};
+
+TEST_F(ButtonScene, RunsTheCallsTheFileLists) {
+    std::string error;
+    ASSERT_TRUE(load(R"([{"target": "Menu", "op": "Ping"}, {"target": "Menu", "op": "Pong"}])", error)) << error;
+    auto* recorder = world.find("Menu")->getComponent<mwtest::Recorder>();
+    recorder->journal = &journal;
+    recorder->label = "menu";
+    world.find("Play")->getComponent<Button>()->click();
+    EXPECT_EQ(journal, (Journal{"menu.Ping", "menu.Pong"}));
+}
+
+TEST_F(ButtonScene, RefusesACallThatCouldNeverRun) {
+    struct Case {
+        const char* calls;
+        const char* says;
+    };
+    const Case cases[] = {
+        {R"([{"target": "Menu", "op": "StartGame"}])",
+         R"(field "onClick", element 0, "op": "Menu" has nothing with an operation "StartGame")"},
+        {R"([{"target": "Nope", "op": "Ping"}])", R"(field "onClick", element 0, "target": no object "Nope")"},
+        {R"([{"target": "Menu"}])", R"(field "onClick", element 0: expected an operation call {"target": )"},
+        {R"([{"target": "Menu", "op": "Ping", "delay": 1}])", R"(field "onClick", element 0: expected an operation)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.calls);
+        std::string error;
+        EXPECT_FALSE(load(c.calls, error));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
 }
 
 } // namespace

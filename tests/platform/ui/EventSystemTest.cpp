@@ -23,8 +23,7 @@ protected:
         events = &es.addComponent<EventSystem>();
         auto& cursor = mwtest::addRecorder(world, journal, "cursor");
         play = &world.createObject("Play").addComponent<Button>();
-        play->onSelectTargets = {cursor.object()};
-        play->onSelectOps = {"Ping"};
+        play->selectCalls = {{cursor.object(), "Ping"}};
         play->onSelect.addListener([this] { journal.push_back("play selected"); });
         quit = &world.createObject("Quit").addComponent<Button>();
         quit->onSelect.addListener([this] { journal.push_back("quit selected"); });

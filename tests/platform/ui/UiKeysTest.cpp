@@ -265,8 +265,8 @@ TEST(UiKeys, AResizeLaysTheInterfaceOutAgain) {
         pause = &world.createObject("PauseButton");
         auto& rect = pause->addComponent<mw::UiRect>();
         rect.anchor = "topRight";
-        rect.offset = {-20, -20, 0};
-        rect.size = {60, 60, 0};
+        rect.offset = {-20, -20};
+        rect.size = {60, 60};
     }
     EXPECT_EQ(pause->position(), mw::Vec3(1280 - 20 - 30, 720 - 20 - 30, 0));
 

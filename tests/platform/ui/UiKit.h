@@ -19,8 +19,8 @@ C& addElement(mw::World& world, const std::string& name, mw::Vec2 centre, mw::Ve
     mw::SceneObject& object = world.createObject(name, parent);
     auto& rect = object.addComponent<mw::UiRect>();
     rect.anchor = "bottomLeft";
-    rect.offset = {centre.x - size.x / 2, centre.y - size.y / 2, 0};
-    rect.size = {size.x, size.y, 0};
+    rect.offset = {centre.x - size.x / 2, centre.y - size.y / 2};
+    rect.size = {size.x, size.y};
     return object.addComponent<C>();
 }
 

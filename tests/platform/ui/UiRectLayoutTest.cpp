@@ -37,7 +37,7 @@ class UiRectLayout : public ::testing::Test {
 protected:
     void SetUp() override { mw::registerPresentationComponents(); }
 
-    UiRect& addRect(const char* name, const char* anchor, Vec3 offset, Vec3 size, mw::SceneObject* parent = nullptr,
+    UiRect& addRect(const char* name, const char* anchor, Vec2 offset, Vec2 size, mw::SceneObject* parent = nullptr,
                     float z = 0) {
         mw::World::BuildScope scope(world); // fields first, then awake lays it out
         mw::SceneObject& o = world.createObject(name, parent);
@@ -56,7 +56,7 @@ TEST_F(UiRectLayout, EachAnchorPlacesTheElementOnEachScreen) {
     for (const AnchorCase& c : kAnchorCases) {
         SCOPED_TRACE(std::string(c.anchor) + " at " + std::to_string(c.screenW) + "x" + std::to_string(c.screenH));
         world.setScreenSize(c.screenW, c.screenH);
-        UiRect& rect = addRect(c.anchor, c.anchor, {10, 20, 0}, {100, 40, 0});
+        UiRect& rect = addRect(c.anchor, c.anchor, {10, 20}, {100, 40});
         const Vec3 p = rect.object().position();
         EXPECT_FLOAT_EQ(p.x, c.centre.x);
         EXPECT_FLOAT_EQ(p.y, c.centre.y);
@@ -67,8 +67,8 @@ TEST_F(UiRectLayout, EachAnchorPlacesTheElementOnEachScreen) {
 }
 
 TEST_F(UiRectLayout, ChildAnchorsToItsParentsRectangleAndFollowsAResize) {
-    UiRect& panel = addRect("Panel", "center", {0, 0, 0}, {400, 300, 0});
-    UiRect& close = addRect("Close", "topRight", {-10, -10, 0}, {100, 40, 0}, &panel.object(), 5);
+    UiRect& panel = addRect("Panel", "center", {0, 0}, {400, 300});
+    UiRect& close = addRect("Close", "topRight", {-10, -10}, {100, 40}, &panel.object(), 5);
     // The panel's top-right corner is (840, 510); the button's own corner sits 10 in from it.
     EXPECT_EQ(close.object().position(), Vec3(780, 480, 5));
 
@@ -80,8 +80,8 @@ TEST_F(UiRectLayout, ChildAnchorsToItsParentsRectangleAndFollowsAResize) {
 
 TEST_F(UiRectLayout, AnElementUnderAPlainObjectIsPlacedOnTheScreenAfterItsAncestorsMove) {
     // Made before the panel, so creation order would lay it out before the panel moves.
-    UiRect& hint = addRect("Hint", "bottomLeft", {10, 20, 0}, {100, 40, 0});
-    UiRect& panel = addRect("Panel", "center", {0, 0, 0}, {400, 300, 0});
+    UiRect& hint = addRect("Hint", "bottomLeft", {10, 20}, {100, 40});
+    UiRect& panel = addRect("Panel", "center", {0, 0}, {400, 300});
     mw::SceneObject& row = world.createObject("Row", &panel.object());
     hint.object().setParent(&row);
 
@@ -93,7 +93,7 @@ TEST_F(UiRectLayout, AnElementUnderAPlainObjectIsPlacedOnTheScreenAfterItsAncest
 
 TEST_F(UiRectLayout, UnknownAnchorIsReportedOnceAndCentred) {
     mw::LogCapture log;
-    UiRect& rect = addRect("Score", "topMiddle", {0, 0, 0}, {100, 40, 0});
+    UiRect& rect = addRect("Score", "topMiddle", {0, 0}, {100, 40});
     EXPECT_EQ(rect.object().position(), Vec3(640, 360, 0));
     EXPECT_EQ(rect.anchor, "center");
     rect.resolveLayout(1280, 720);

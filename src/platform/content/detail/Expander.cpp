@@ -65,10 +65,8 @@ std::string substituteIndex(const std::string& pattern, int i) {
 
 void offsetRefs(Value& value, int base) {
     forEachValue(value, [base](Value& v) {
-        if (auto* o = std::get_if<ObjectPath>(&v.v); o && o->node >= 0)
-            o->node += base;
-        if (auto* c = std::get_if<ComponentPath>(&v.v); c && c->node >= 0)
-            c->node += base;
+        if (int* node = referredNode(v); node && *node >= 0)
+            *node += base;
     });
 }
 

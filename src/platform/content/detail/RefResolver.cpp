@@ -19,6 +19,9 @@ public:
         } else if (auto* c = std::get_if<ComponentPath>(&v.v)) {
             if (c->node < 0)
                 component(*c, where);
+        } else if (auto* call = std::get_if<CallPath>(&v.v)) {
+            if (call->target.node < 0)
+                operation(*call, where);
         } else if (auto* list = std::get_if<ValueList>(&v.v)) {
             for (std::size_t i = 0; i < list->size(); ++i)
                 value((*list)[i], where.element(i));
@@ -58,6 +61,26 @@ private:
                                    " component(s), so there is none at index " + std::to_string(ref.index));
     }
 
+    // A call whose target has nothing with that operation could only ever log at run time.
+    void operation(CallPath& call, const Where& where) {
+        const int node = object(call.target.path, where.key("target"));
+        if (node < 0)
+            return;
+        const Node& target = tree_.nodes[static_cast<std::size_t>(node)];
+        if (!target.broken && !hasOperation(target, call.op)) {
+            report_.add(where.key("op"), quote(call.target.path) + " has nothing with an operation " + quote(call.op));
+            return;
+        }
+        call.target.node = node;
+    }
+
+    static bool hasOperation(const Node& node, const std::string& op) {
+        for (const auto& spec : node.components)
+            if (spec.type->operations.count(op))
+                return true;
+        return false;
+    }
+
     Tree& tree_;
     int from_;
     const char* scope_;
@@ -74,10 +97,8 @@ void resolveRefs(Tree& tree, bool inTemplate, Report& report) {
             for (auto& setting : spec.fields) {
                 bool open = false;
                 forEachValue(setting.value, [&open](Value& v) {
-                    if (auto* o = std::get_if<ObjectPath>(&v.v))
-                        open = open || o->node < 0;
-                    if (auto* c = std::get_if<ComponentPath>(&v.v))
-                        open = open || c->node < 0;
+                    const int* node = referredNode(v);
+                    open = open || (node && *node < 0);
                 });
                 if (!open)
                     continue;

@@ -26,12 +26,18 @@ struct ComponentPath {
     int component = -1; // index into the node's components
 };
 
+// A button's call: the operation must exist on the target once it is resolved.
+struct CallPath {
+    ObjectPath target;
+    std::string op;
+};
+
 struct Value;
 using ValueList = std::vector<Value>;
 
 struct Value {
-    std::variant<std::monostate, bool, double, std::string, Color, Vec3, ObjectPath, ComponentPath, TemplateRef,
-                 ValueList>
+    std::variant<std::monostate, bool, double, std::string, Color, Vec2, Vec3, ObjectPath, ComponentPath,
+                 TemplateRef, CallPath, ValueList>
         v;
 };
 
@@ -80,6 +86,17 @@ struct Tree {
     // a broken instance whose errors are already known.
     int find(int from, std::string_view path, std::string& why) const;
 };
+
+// The node a value refers to: -1 while unresolved, and for values that are no reference.
+template <class V> int* referredNode(V& value) {
+    if (auto* o = std::get_if<ObjectPath>(&value.v))
+        return &o->node;
+    if (auto* c = std::get_if<ComponentPath>(&value.v))
+        return &c->node;
+    if (auto* call = std::get_if<CallPath>(&value.v))
+        return &call->target.node;
+    return nullptr;
+}
 
 // Applies `fn(Value&)` to every value of the tree, list elements included.
 template <class V, class Fn> void forEachValue(V& value, Fn&& fn) {

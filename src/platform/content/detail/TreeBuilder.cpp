@@ -24,6 +24,8 @@ FieldValue toFieldValue(const Value& value, const Made& made) {
             } else if constexpr (std::is_same_v<V, ComponentPath>) {
                 return ComponentHandle(
                     made.components[static_cast<std::size_t>(v.node)][static_cast<std::size_t>(v.component)]);
+            } else if constexpr (std::is_same_v<V, CallPath>) {
+                return OperationCall{ObjectRef(made.objects[static_cast<std::size_t>(v.target.node)]), v.op};
             } else if constexpr (std::is_same_v<V, ValueList>) {
                 FieldList list;
                 list.reserve(v.size());

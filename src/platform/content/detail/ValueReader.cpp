@@ -15,6 +15,7 @@ namespace {
 const char* const kObjectRefForm = "an object reference {\"ref\": \"Path/To/Object\"} or null";
 const char* const kTemplateRefForm = "a template reference {\"template\": \"Name\"} or null";
 const char* const kComponentRefForm = "a component reference {\"ref\": \"Path\", \"component\": \"Type\"} or null";
+const char* const kCallForm = "an operation call {\"target\": \"Path/To/Object\", \"op\": \"Name\"}";
 const char* const kColourForm = "a colour: [r, g, b] or [r, g, b, a] with parts from 0 to 1, or \"#rrggbb\" or "
                                 "\"#rrggbbaa\"";
 
@@ -159,25 +160,39 @@ std::optional<std::string> ValueReader::name(const Json& j, const Where& where) 
     return text;
 }
 
-std::optional<Vec3> ValueReader::vector(const Json& j, const Where& where) {
-    if (!j.is_array() || j.size() != 3) {
-        fail(where, "a vector [x, y, z]", j);
-        return std::nullopt;
+bool ValueReader::numbers(const Json& j, std::size_t count, const char* form, const char* noun, float* out,
+                          const Where& where) {
+    if (!j.is_array() || j.size() != count) {
+        fail(where, form, j);
+        return false;
     }
-    float parts[3];
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         if (!j[i].is_number()) {
-            fail(where, "a vector [x, y, z]", j);
-            return std::nullopt;
+            fail(where, form, j);
+            return false;
         }
         const double d = j[i].get<double>();
         if (!fitsFloat(d)) {
-            report_.add(where, "part " + std::to_string(i) + " of the vector is too large");
-            return std::nullopt;
+            report_.add(where, "part " + std::to_string(i) + " of the " + noun + " is too large");
+            return false;
         }
-        parts[i] = static_cast<float>(d);
+        out[i] = static_cast<float>(d);
     }
+    return true;
+}
+
+std::optional<Vec3> ValueReader::vector(const Json& j, const Where& where) {
+    float parts[3];
+    if (!numbers(j, 3, "a vector [x, y, z]", "vector", parts, where))
+        return std::nullopt;
     return Vec3(parts[0], parts[1], parts[2]);
+}
+
+std::optional<Vec2> ValueReader::pair(const Json& j, const Where& where) {
+    float parts[2];
+    if (!numbers(j, 2, "two numbers [x, y]", "pair", parts, where))
+        return std::nullopt;
+    return Vec2(parts[0], parts[1]);
 }
 
 std::optional<Vec3> ValueReader::scale(const Json& j, const Where& where) {
@@ -274,6 +289,16 @@ std::optional<Value> ValueReader::componentRef(const Json& j, const FieldType& t
     return Value{std::move(ref)};
 }
 
+std::optional<Value> ValueReader::call(const Json& j, const Where& where) {
+    if (!j.is_object() || !j.contains("target") || !j.contains("op") || !onlyKeys(j, {"target", "op"}) ||
+        !j["target"].is_string() || j["target"].get_ref<const std::string&>().empty() || !j["op"].is_string() ||
+        j["op"].get_ref<const std::string&>().empty()) {
+        fail(where, kCallForm, j);
+        return std::nullopt;
+    }
+    return Value{CallPath{ObjectPath{j["target"].get<std::string>()}, j["op"].get<std::string>()}};
+}
+
 std::optional<Value> ValueReader::list(const Json& j, const FieldType& type, const Where& where) {
     if (!j.is_array()) {
         fail(where, "a list", j);
@@ -338,9 +363,16 @@ std::optional<Value> ValueReader::value(const Json& j, const FieldType& type, co
             return std::nullopt;
         return Value{*v};
     }
+    case FieldKind::Vec2: {
+        auto v = pair(j, where);
+        if (!v)
+            return std::nullopt;
+        return Value{*v};
+    }
     case FieldKind::Object: return objectRef(j, where);
     case FieldKind::Template: return templateRef(j, where);
     case FieldKind::Component: return componentRef(j, type, where);
+    case FieldKind::Call: return call(j, where);
     case FieldKind::List: return list(j, type, where);
     }
     report_.add(where, "this field's type can't be set from a file");

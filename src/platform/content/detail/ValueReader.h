@@ -17,6 +17,7 @@ public:
     std::optional<Value> value(const Json& j, const FieldType& type, const Where& where);
 
     std::optional<Vec3> vector(const Json& j, const Where& where);
+    std::optional<Vec2> pair(const Json& j, const Where& where); // [x, y]
     std::optional<Vec3> scale(const Json& j, const Where& where); // a vector, or one number for all axes
     std::optional<double> number(const Json& j, const Where& where);
     std::optional<long long> integer(const Json& j, const Where& where, long long min, long long max);
@@ -33,7 +34,10 @@ private:
     std::optional<Value> objectRef(const Json& j, const Where& where);
     std::optional<Value> templateRef(const Json& j, const Where& where);
     std::optional<Value> componentRef(const Json& j, const FieldType& type, const Where& where);
+    std::optional<Value> call(const Json& j, const Where& where);
     std::optional<Value> list(const Json& j, const FieldType& type, const Where& where);
+    // Reads `count` numbers that each fit a float into `out`; false once it has said why not.
+    bool numbers(const Json& j, std::size_t count, const char* form, const char* noun, float* out, const Where& where);
     void fail(const Where& where, const std::string& expected, const Json& got);
 
     Report& report_;

@@ -50,17 +50,34 @@ public:
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
     Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
-    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        poseChanged();
+    }
+    void setLocalRotation(const Quat& q) {
+        localRotation_ = glm::normalize(q);
+        poseChanged();
+    }
     void setLocalEulerAngles(const Vec3& e) { setLocalRotation(quatFromEuler(e)); }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalScale(const Vec3& s) {
+        localScale_ = s;
+        poseChanged();
+    }
 
-    // World pose.
-    Vec3 position() const;
-    Quat rotation() const;
+    // World pose. It is worked out from the parents' on the first read after a change and kept
+    // until the object or one of its parents moves again.
+    Vec3 position() const { return worldPose().position; }
+    Quat rotation() const { return worldPose().rotation; }
     Vec3 eulerAngles() const { return eulerFromQuat(rotation()); }
-    Vec3 lossyScale() const;
-    glm::mat4 localToWorld() const;
+    Vec3 lossyScale() const { return worldPose().scale; }
+    const glm::mat4& localToWorld() const { return worldPose().matrix; }
+    // Goes up whenever the world pose may have changed: a local pose set on the object or on
+    // one of its parents, or a new parent. A reader that keeps the value it saw can tell at a
+    // glance that nothing has moved since (the physics sync skips what has not).
+    std::uint64_t poseVersion() const {
+        worldPose();
+        return poseVersion_;
+    }
     void setPosition(const Vec3& p);
     void setRotation(const Quat& q);
     void setEulerAngles(const Vec3& e) { setRotation(quatFromEuler(e)); }
@@ -113,6 +130,21 @@ private:
     friend class World;
     SceneObject(World& world, ObjectId id, std::string name) : world_(&world), id_(id), name_(std::move(name)) {}
     void attach(std::unique_ptr<Component> component, const TypeInfo& type);
+    // The world pose as last worked out; stale while poseDirty_.
+    struct WorldPose {
+        glm::mat4 matrix{1};
+        Vec3 position{0, 0, 0};
+        Quat rotation{1, 0, 0, 0};
+        Vec3 scale{1, 1, 1};
+    };
+    const WorldPose& worldPose() const {
+        if (poseDirty_) computeWorldPose();
+        return worldPose_;
+    }
+    void computeWorldPose() const;
+    // Marks this object's world pose, and so every descendant's, as stale. A stale object's
+    // descendants are all stale already, so the walk stops there.
+    void poseChanged();
     template <class C> void collectInChildren(std::vector<C*>& out) const {
         for (auto* c : getComponents<C>()) out.push_back(c);
         for (SceneObject* child : children()) child->collectInChildren(out);
@@ -136,6 +168,9 @@ private:
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
+    mutable WorldPose worldPose_;
+    mutable bool poseDirty_ = true;
+    std::uint64_t poseVersion_ = 0;
 
     std::vector<std::unique_ptr<Component>> components_;
 };

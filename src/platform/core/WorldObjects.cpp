@@ -153,6 +153,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorldPose) {
     if (SceneObject* old = parent()) std::erase(old->children_, id_);
     parent_ = newParent ? newParent->id() : ObjectId{};
     if (newParent) newParent->children_.push_back(id_);
+    poseChanged();
     if (keepWorldPose) {
         setPosition(worldPos);
         setRotation(worldRot);
@@ -164,26 +165,32 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorldPose) {
     if (live_) world_->refreshActivation(*this);
 }
 
-glm::mat4 SceneObject::localToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1), localScale_);
-    if (SceneObject* p = parent()) return p->localToWorld() * local;
-    return local;
+void SceneObject::computeWorldPose() const {
+    // The same products as walking up through every parent, so a cached pose is the very
+    // value a fresh walk would give.
+    const glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1), localScale_);
+    if (SceneObject* p = parent()) {
+        const WorldPose& up = p->worldPose();
+        worldPose_.matrix = up.matrix * local;
+        worldPose_.position = Vec3(up.matrix * glm::vec4(localPosition_, 1));
+        worldPose_.rotation = glm::normalize(up.rotation * localRotation_);
+        worldPose_.scale = up.scale * localScale_;
+    } else {
+        worldPose_.matrix = local;
+        worldPose_.position = localPosition_;
+        worldPose_.rotation = localRotation_;
+        worldPose_.scale = localScale_;
+    }
+    poseDirty_ = false;
 }
 
-Vec3 SceneObject::position() const {
-    if (SceneObject* p = parent()) return Vec3(p->localToWorld() * glm::vec4(localPosition_, 1));
-    return localPosition_;
-}
-
-Quat SceneObject::rotation() const {
-    if (SceneObject* p = parent()) return glm::normalize(p->rotation() * localRotation_);
-    return localRotation_;
-}
-
-Vec3 SceneObject::lossyScale() const {
-    if (SceneObject* p = parent()) return p->lossyScale() * localScale_;
-    return localScale_;
+void SceneObject::poseChanged() {
+    if (poseDirty_) return;
+    poseDirty_ = true;
+    ++poseVersion_;
+    for (ObjectId id : children_)
+        if (SceneObject* c = world_->get(id)) c->poseChanged();
 }
 
 void SceneObject::setPosition(const Vec3& p) {
@@ -191,6 +198,7 @@ void SceneObject::setPosition(const Vec3& p) {
         localPosition_ = Vec3(glm::inverse(par->localToWorld()) * glm::vec4(p, 1));
     else
         localPosition_ = p;
+    poseChanged();
 }
 
 void SceneObject::setRotation(const Quat& q) {
@@ -198,6 +206,7 @@ void SceneObject::setRotation(const Quat& q) {
         localRotation_ = glm::normalize(glm::inverse(par->rotation()) * q);
     else
         localRotation_ = glm::normalize(q);
+    poseChanged();
 }
 
 void SceneObject::attach(std::unique_ptr<Component> component, const TypeInfo& type) {

@@ -87,14 +87,22 @@ void BulletWorld::syncFromScene(double dt) {
     }
 
     // Bodies first: followers and compounds are placed against the bodies' new poses.
-    byObject_.clear();
-    for (auto& [serial, s] : bodies_) {
+    for (std::uint32_t index : bodyIndicesSet_) bodyByObjectIndex_[index] = nullptr;
+    bodyIndicesSet_.clear();
+    for (auto& s : bodies_) {
         if (!live(*s->owner)) {
             dropConstraintsOf(*s);
             leaveWorld(*s);
             continue;
         }
-        byObject_.emplace(objectKey(s->owner->object()), s.get());
+        const std::uint32_t index = s->owner->object().id().index;
+        if (index >= bodyByObjectIndex_.size()) bodyByObjectIndex_.resize(index + 1, nullptr);
+        // Two bodies on one object: the older one stands for it, as it did when the first
+        // was added.
+        if (!bodyByObjectIndex_[index]) {
+            bodyByObjectIndex_[index] = s.get();
+            bodyIndicesSet_.push_back(index);
+        }
         const int depth = depthOf(s->owner->object());
         if (depth != s->depth) {
             s->depth = depth;
@@ -104,29 +112,30 @@ void BulletWorld::syncFromScene(double dt) {
     }
     if (writeOrderDirty_) {
         writeOrder_.clear();
-        for (auto& [serial, s] : bodies_) writeOrder_.push_back(s.get());
+        for (auto& s : bodies_) writeOrder_.push_back(s.get());
         std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
                          [](const BodySlot* a, const BodySlot* b) { return a->depth < b->depth; });
         writeOrderDirty_ = false;
     }
 
-    for (auto& [serial, c] : colliders_) {
+    for (ColliderEntry& e : colliders_) {
+        Collider* c = e.collider;
         if (!live(*c)) {
-            dropColliderSlot(serial);
+            dropColliderSlot(e);
             continue;
         }
         BodySlot* owner = ownerOf(c->object());
         if (owner && !c->isTrigger) {
-            dropColliderSlot(serial);
+            dropColliderSlot(e);
             const Collider::LocalBox box = c->localBox();
-            owner->wanted.push_back({serial, c, boxInFrame(owner->owner->object(), c->object(), box.center),
+            owner->wanted.push_back({e.serial, c, boxInFrame(owner->owner->object(), c->object(), box.center),
                                      halfExtentsOf(c->object(), box.size)});
         } else {
-            syncCollider(serial, *c, owner);
+            syncCollider(e, owner);
         }
     }
 
-    for (auto& [serial, s] : bodies_) {
+    for (auto& s : bodies_) {
         if (bodyOn(s->owner->object()) != s.get()) { // on its way out of the scene
             s->wanted.clear();
             continue;
@@ -142,12 +151,16 @@ void BulletWorld::syncBodyPose(BodySlot& s) {
     RigidBody& rb = *s.owner;
     btRigidBody& body = *s.body;
     s.moved = false;
-    const Pose scene = scenePose(rb.object());
-    if (scene != s.lastPose) {
-        // The game put the object somewhere: a teleport, which keeps the velocity.
-        body.setWorldTransform(toBt(scene));
-        body.setInterpolationWorldTransform(toBt(scene));
-        s.lastPose = scene;
+    const SceneObject& object = rb.object();
+    if (object.poseVersion() != s.seenPoseVersion) {
+        const Pose scene = scenePose(object);
+        if (scene != s.lastPose) {
+            // The game put the object somewhere: a teleport, which keeps the velocity.
+            body.setWorldTransform(toBt(scene));
+            body.setInterpolationWorldTransform(toBt(scene));
+            s.lastPose = scene;
+        }
+        s.seenPoseVersion = object.poseVersion();
     }
     if (!rb.targetPosition_ && !rb.targetRotation_) return;
     btTransform target = body.getWorldTransform();
@@ -179,9 +192,16 @@ void BulletWorld::startKinematicMoves(btDynamicsWorld* dynamics, btScalar dt) {
     }
 }
 
-void BulletWorld::syncCollider(std::uint64_t serial, Collider& c, BodySlot* owner) {
+void BulletWorld::syncCollider(ColliderEntry& entry, BodySlot* owner) {
+    Collider& c = *entry.collider;
     const SceneObject& object = c.object();
     const Collider::LocalBox box = c.localBox();
+    const bool trigger = c.isTrigger;
+    const int layer = object.layer();
+    // A static collider whose object has not moved and whose box is as it was: nothing to do.
+    if (ColliderSlot* s = entry.slot.get(); s && !owner && !s->follows && s->seenPoseVersion == object.poseVersion() &&
+                                            s->seenBox == box && s->proxy.trigger == trigger && s->proxy.layer == layer)
+        return;
     const Vec3 half = halfExtentsOf(object, box.size);
     RigidBody* follows = owner ? owner->owner : nullptr;
     // A static collider's pose is compared as the scene gives it; a follower's always moves.
@@ -189,12 +209,9 @@ void BulletWorld::syncCollider(std::uint64_t serial, Collider& c, BodySlot* owne
     const btTransform pose =
         owner ? owner->body->getWorldTransform() * toBt(boxInFrame(owner->owner->object(), object, box.center))
               : toBt(scene);
-    const bool trigger = c.isTrigger;
-    const int layer = object.layer();
 
-    auto it = colliderSlots_.find(serial);
-    if (it != colliderSlots_.end()) {
-        ColliderSlot& s = *it->second;
+    if (entry.slot) {
+        ColliderSlot& s = *entry.slot;
         if (s.follows == follows && s.proxy.trigger == trigger && s.proxy.layer == layer && s.halfExtents == half) {
             if (follows) {
                 s.object->setWorldTransform(pose);
@@ -203,15 +220,19 @@ void BulletWorld::syncCollider(std::uint64_t serial, Collider& c, BodySlot* owne
                 s.object->setWorldTransform(pose);
                 dynamics_->updateSingleAabb(s.object.get());
             }
+            s.seenPoseVersion = object.poseVersion();
+            s.seenBox = box;
             return;
         }
         // Anything else that changed alters what it may touch: it enters Bullet afresh.
-        dropColliderSlot(serial);
+        dropColliderSlot(entry);
     }
 
-    auto slot = std::make_unique<ColliderSlot>();
-    ColliderSlot& s = *slot;
+    entry.slot = std::make_unique<ColliderSlot>();
+    ColliderSlot& s = *entry.slot;
     s.collider = &c;
+    s.seenPoseVersion = object.poseVersion();
+    s.seenBox = box;
     s.follows = follows;
     s.halfExtents = half;
     s.pose = scene;
@@ -232,7 +253,6 @@ void BulletWorld::syncCollider(std::uint64_t serial, Collider& c, BodySlot* owne
     s.proxy.parts = {&c};
     s.object->setUserPointer(&s.proxy);
     dynamics_->addCollisionObject(s.object.get());
-    colliderSlots_.emplace(serial, std::move(slot));
 }
 
 void BulletWorld::buildCompound(BodySlot& s) {
@@ -334,7 +354,7 @@ void BulletWorld::configure(BodySlot& s, double dt) {
 }
 
 void BulletWorld::applyForces() {
-    for (auto& [serial, s] : bodies_) {
+    for (auto& s : bodies_) {
         if (!s->inWorld) continue;
         RigidBody& rb = *s->owner;
         if (!rb.isKinematic && rb.force_ != Vec3(0)) s->body->applyCentralForce(toBt(rb.force_));
@@ -380,20 +400,22 @@ void BulletWorld::writeBack() {
         object.setPosition(toVec3(t.getOrigin()));
         object.setRotation(toQuat(t.getRotation()));
         s->lastPose = scenePose(object);
+        s->seenPoseVersion = object.poseVersion();
     }
 }
 
 void BulletWorld::refilterAll() {
     // The collision matrix changed: every object enters the broadphase again, in serial order.
-    for (auto& [serial, s] : bodies_)
+    for (auto& s : bodies_)
         if (s->inWorld) {
             leaveWorld(*s);
             enterWorld(*s);
         }
-    for (auto& [serial, s] : colliderSlots_) {
-        dynamics_->removeCollisionObject(s->object.get());
-        dynamics_->addCollisionObject(s->object.get());
-    }
+    for (ColliderEntry& e : colliders_)
+        if (e.slot) {
+            dynamics_->removeCollisionObject(e.slot->object.get());
+            dynamics_->addCollisionObject(e.slot->object.get());
+        }
 }
 
 } // namespace mw::detail

@@ -39,10 +39,6 @@ bool live(const Component& c) {
     return !o.destroying() && o.componentBySerial(c.serial()) == &c;
 }
 
-std::uint64_t objectKey(const SceneObject& object) {
-    return (std::uint64_t{object.id().index} << 32) | object.id().generation;
-}
-
 Collider* Proxy::partAt(int index) const {
     if (!isBody) return parts.empty() ? nullptr : parts.front();
     if (index < 0 || static_cast<std::size_t>(index) >= parts.size()) return nullptr;
@@ -71,8 +67,9 @@ BulletWorld::BulletWorld(World& world)
 
 BulletWorld::~BulletWorld() {
     for (auto& [serial, j] : joints_) dropConstraint(*j);
-    for (auto& [serial, s] : colliderSlots_) dynamics_->removeCollisionObject(s->object.get());
-    for (auto& [serial, s] : bodies_) {
+    for (ColliderEntry& e : colliders_)
+        if (e.slot) dynamics_->removeCollisionObject(e.slot->object.get());
+    for (auto& s : bodies_) {
         leaveWorld(*s);
         s->owner->slot_ = nullptr;
     }
@@ -117,14 +114,16 @@ void BulletWorld::add(RigidBody& rb) {
     s.body->setAngularVelocity(toBt(rb.angularVelocity_));
     rb.velocity_ = rb.angularVelocity_ = Vec3(0);
     rb.slot_ = &s;
-    bodies_.emplace(rb.serial(), std::move(slot));
+    const auto at = std::lower_bound(bodies_.begin(), bodies_.end(), rb.serial(),
+                                     [](const auto& b, std::uint64_t serial) { return b->owner->serial() < serial; });
+    bodies_.insert(at, std::move(slot));
     writeOrderDirty_ = true;
 }
 
 void BulletWorld::remove(RigidBody& rb) {
-    auto it = bodies_.find(rb.serial());
+    auto it = std::find_if(bodies_.begin(), bodies_.end(), [&](const auto& b) { return b->owner == &rb; });
     if (it == bodies_.end()) return;
-    BodySlot& s = *it->second;
+    BodySlot& s = **it;
     dropConstraintsOf(s);
     leaveWorld(s);
     dropFollowersOf(rb);
@@ -137,13 +136,28 @@ void BulletWorld::remove(RigidBody& rb) {
     writeOrderDirty_ = true;
 }
 
-void BulletWorld::add(Collider& c) { colliders_.emplace(c.serial(), &c); }
+namespace {
+auto serialBelow = [](const ColliderEntry& e, std::uint64_t serial) { return e.serial < serial; };
+} // namespace
+
+void BulletWorld::add(Collider& c) {
+    const auto at = std::lower_bound(colliders_.begin(), colliders_.end(), c.serial(), serialBelow);
+    if (at != colliders_.end() && at->serial == c.serial()) return;
+    colliders_.insert(at, ColliderEntry{c.serial(), &c, nullptr});
+}
+
+ColliderEntry* BulletWorld::colliderEntry(std::uint64_t serial) {
+    const auto at = std::lower_bound(colliders_.begin(), colliders_.end(), serial, serialBelow);
+    return at != colliders_.end() && at->serial == serial ? &*at : nullptr;
+}
 
 void BulletWorld::remove(Collider& c) {
-    colliders_.erase(c.serial());
-    dropColliderSlot(c.serial());
+    if (ColliderEntry* e = colliderEntry(c.serial())) {
+        dropColliderSlot(*e);
+        colliders_.erase(colliders_.begin() + (e - colliders_.data()));
+    }
     // The body's compound still names it until the next sync rebuilds the shape.
-    for (auto& [serial, s] : bodies_) std::replace(s->proxy.parts.begin(), s->proxy.parts.end(), &c, static_cast<Collider*>(nullptr));
+    for (auto& s : bodies_) std::replace(s->proxy.parts.begin(), s->proxy.parts.end(), &c, static_cast<Collider*>(nullptr));
 }
 
 void BulletWorld::add(FixedJoint& joint) {
@@ -174,27 +188,20 @@ void BulletWorld::leaveWorld(BodySlot& s) {
     s.inWorld = false;
 }
 
-void BulletWorld::dropColliderSlot(std::uint64_t serial) {
-    auto it = colliderSlots_.find(serial);
-    if (it == colliderSlots_.end()) return;
-    dynamics_->removeCollisionObject(it->second->object.get());
-    colliderSlots_.erase(it);
+void BulletWorld::dropColliderSlot(ColliderEntry& e) {
+    if (!e.slot) return;
+    dynamics_->removeCollisionObject(e.slot->object.get());
+    e.slot.reset();
 }
 
 void BulletWorld::dropFollowersOf(const RigidBody& body) {
-    for (auto it = colliderSlots_.begin(); it != colliderSlots_.end();) {
-        if (it->second->follows == &body) {
-            dynamics_->removeCollisionObject(it->second->object.get());
-            it = colliderSlots_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    for (ColliderEntry& e : colliders_)
+        if (e.slot && e.slot->follows == &body) dropColliderSlot(e);
 }
 
 BodySlot* BulletWorld::bodyOn(const SceneObject& object) const {
-    auto it = byObject_.find(objectKey(object));
-    return it == byObject_.end() ? nullptr : it->second;
+    const std::uint32_t index = object.id().index;
+    return index < bodyByObjectIndex_.size() ? bodyByObjectIndex_[index] : nullptr;
 }
 
 BodySlot* BulletWorld::ownerOf(const SceneObject& object) const {

@@ -8,18 +8,17 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Handles.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneSettings.h"
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/Collider.h"
 
 namespace mw {
 class World;
 class SceneObject;
-class Collider;
 class RigidBody;
 class FixedJoint;
 } // namespace mw
@@ -56,6 +55,7 @@ struct BodySlot {
     std::vector<Part> built;  // what the compound holds
     std::vector<Part> wanted; // gathered during a sync
     Pose lastPose;            // as last read from or written to the scene: a difference is a teleport
+    std::uint64_t seenPoseVersion = ~std::uint64_t{0}; // the object's pose version at lastPose
     bool inWorld = false;
     bool moved = false;      // a kinematic move is under way this step
     btTransform moveTarget;  // ...and where it ends
@@ -86,6 +86,16 @@ struct ColliderSlot {
     Proxy proxy;
     Vec3 halfExtents{0, 0, 0};
     Pose pose; // a static collider's box as the scene last gave it
+    // ...and what it was worked out from: while these stay, the box has not moved.
+    std::uint64_t seenPoseVersion = ~std::uint64_t{0};
+    Collider::LocalBox seenBox;
+};
+
+// A collider taken up by the physics world, and its own collision object if it has one.
+struct ColliderEntry {
+    std::uint64_t serial = 0;
+    Collider* collider = nullptr;
+    std::unique_ptr<ColliderSlot> slot;
 };
 
 struct JointSlot {
@@ -99,7 +109,6 @@ struct JointSlot {
 
 // Still part of the scene: not removed, its object not being destroyed.
 bool live(const Component& c);
-std::uint64_t objectKey(const SceneObject& object);
 
 // Two colliders touching after a step, the lower serial first.
 struct Touch {
@@ -137,7 +146,7 @@ private:
     // scene -> Bullet (BulletSync.cpp)
     void syncFromScene(double dt);
     void syncBodyPose(BodySlot& s);
-    void syncCollider(std::uint64_t serial, Collider& c, BodySlot* owner);
+    void syncCollider(ColliderEntry& entry, BodySlot* owner);
     void buildCompound(BodySlot& s);
     void configure(BodySlot& s, double dt);
     void applyForces();
@@ -158,7 +167,8 @@ private:
 
     void enterWorld(BodySlot& s);
     void leaveWorld(BodySlot& s);
-    void dropColliderSlot(std::uint64_t serial);
+    void dropColliderSlot(ColliderEntry& entry);
+    ColliderEntry* colliderEntry(std::uint64_t serial);
     void dropFollowersOf(const RigidBody& body);
     BodySlot* ownerOf(const SceneObject& object) const;
     BodySlot* bodyOn(const SceneObject& object) const;
@@ -176,16 +186,18 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
 
-    // Keyed by component serial, so that everything is walked in creation order and two
-    // identical runs feed Bullet identically.
-    std::map<std::uint64_t, std::unique_ptr<BodySlot>> bodies_;
-    std::map<std::uint64_t, Collider*> colliders_;
-    std::map<std::uint64_t, std::unique_ptr<ColliderSlot>> colliderSlots_;
+    // In component-serial order, so that everything is walked in creation order and two
+    // identical runs feed Bullet identically. Flat arrays: every step walks them all.
+    std::vector<std::unique_ptr<BodySlot>> bodies_;
+    std::vector<ColliderEntry> colliders_;
     std::map<std::uint64_t, std::unique_ptr<JointSlot>> joints_;
     std::vector<BodySlot*> kinematicMoves_; // this step's, in serial order
     std::vector<BodySlot*> writeOrder_;     // by depth, then serial
     bool writeOrderDirty_ = true;
-    std::unordered_map<std::uint64_t, BodySlot*> byObject_; // live bodies by object, rebuilt each sync
+    // Live bodies by their object's slot index, rebuilt each sync; every object the sync asks
+    // about is live, so the index alone names it.
+    std::vector<BodySlot*> bodyByObjectIndex_;
+    std::vector<std::uint32_t> bodyIndicesSet_;
 
     std::vector<std::pair<std::uint64_t, std::uint64_t>> touchingBefore_; // sorted
 };

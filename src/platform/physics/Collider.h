@@ -22,6 +22,7 @@ public:
     struct LocalBox {
         Vec3 center{0, 0, 0};
         Vec3 size{1, 1, 1};
+        bool operator==(const LocalBox&) const = default;
     };
     virtual LocalBox localBox() const = 0;
 

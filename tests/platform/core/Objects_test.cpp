@@ -1,6 +1,8 @@
 // Scene objects: handles, removal, finding, activation, hierarchy and poses.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/Recorder.h"
 
 using namespace mw;
@@ -109,6 +111,53 @@ TEST(Objects, ReparentingKeepsTheWorldPose) {
     frog.setParent(nullptr);
     expectVec(frog.position(), {11, 1, 0}, "kept when leaving");
     expectVec(frog.localScale(), {1, 1, 1}, "scale back to its own");
+}
+
+// The world pose as a walk up through the local poses gives it, to check the kept one against.
+glm::mat4 walkedLocalToWorld(const SceneObject& o) {
+    const glm::mat4 local = glm::translate(glm::mat4(1), o.localPosition()) * glm::mat4_cast(o.localRotation()) *
+                            glm::scale(glm::mat4(1), o.localScale());
+    return o.parent() ? walkedLocalToWorld(*o.parent()) * local : local;
+}
+
+TEST(Objects, KeptWorldPosesFollowEveryChangeAboveThemAndOnlyTheMovedCountAChange) {
+    World world;
+    SceneObject& root = world.createObject("root");
+    SceneObject& mid = world.createObject("mid", &root);
+    SceneObject& leaf = world.createObject("leaf", &mid);
+    SceneObject& aside = world.createObject("aside", &root);
+    SceneObject& other = world.createObject("other");
+    leaf.setLocalPosition({1, 2, 3});
+    aside.setLocalPosition({0, 0, 4});
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool leafMoves, asideMoves;
+    };
+    const Change changes[] = {
+        {"root moves", [&] { root.setPosition({5, 0, 0}); }, true, true},
+        {"root turns", [&] { root.setLocalEulerAngles({0, 90, 0}); }, true, true},
+        {"mid scales", [&] { mid.setLocalScale({2, 1, 3}); }, true, false},
+        {"mid turns", [&] { mid.setRotation(quatFromEuler({30, 0, 10})); }, true, false},
+        {"leaf moves", [&] { leaf.setLocalPosition({-1, 0, 2}); }, true, false},
+        {"mid moves twice unread", [&] { mid.setLocalPosition({0, 1, 0}); mid.setLocalPosition({0, 2, 0}); }, true, false},
+        {"leaf to another parent", [&] { other.setPosition({0, 0, 9}); leaf.setParent(&other, false); }, true, false},
+        {"leaf back, world pose kept", [&] { leaf.setParent(&aside); }, true, false},
+        {"aside moves, carrying leaf", [&] { aside.setLocalPosition({1, 1, 1}); }, true, true},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t leafVersion = leaf.poseVersion(), asideVersion = aside.poseVersion();
+        c.apply();
+        const glm::mat4 walked = walkedLocalToWorld(leaf);
+        for (int col = 0; col < 4; ++col)
+            for (int row = 0; row < 4; ++row) EXPECT_EQ(leaf.localToWorld()[col][row], walked[col][row]);
+        expectVec(leaf.position(), Vec3(walked[3]), "position");
+        EXPECT_EQ(leaf.poseVersion() != leafVersion, c.leafMoves);
+        EXPECT_EQ(aside.poseVersion() != asideVersion, c.asideMoves);
+        EXPECT_EQ(leaf.lossyScale(), leaf.parent()->lossyScale() * leaf.localScale());
+    }
 }
 
 TEST(Objects, ParentCannotBecomeItsOwnDescendant) {

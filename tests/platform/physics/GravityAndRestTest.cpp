@@ -1,6 +1,8 @@
 // Bodies falling, coming to rest, reacting to gravity changes and to teleports.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PhysicsScene.h"
 
 using namespace mw;
@@ -88,11 +90,32 @@ TEST(GravityAndRest, TeleportOfDynamicBodyIsHonouredOnTheNextStep) {
 }
 
 TEST(GravityAndRest, MovedStaticColliderIsReReadBeforeTheStep) {
-    World world;
-    SceneObject& ground = box(world, "Ground", {0, 0, 0}, Motion::Static, {10, 1, 10});
-    SceneObject& crate = box(world, "Crate", {0, 1, 0});
-    steps(world, 20);
-    ground.setPosition({0, -3, 0});
-    steps(world, 60);
-    EXPECT_NEAR(crate.position().y, -2.0f, 0.03f); // landed on the ground where it is now
+    // A static collider is skipped while nothing it is made from changes; each of these is
+    // a change, and the crate must land on the ground where it is now, 3 m lower.
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject& ground, SceneObject& holder)> move;
+    };
+    const Case cases[] = {
+        {"the ground moves", [](SceneObject& g, SceneObject&) { g.setPosition({0, -3, 0}); }},
+        {"its parent moves", [](SceneObject&, SceneObject& h) { h.setLocalPosition({0, -3, 0}); }},
+        {"its box moves down", [](SceneObject& g, SceneObject&) { g.getComponent<BoxCollider>()->center = {0, -3, 0}; }},
+        {"its box is made half as thick and lower",
+         [](SceneObject& g, SceneObject&) {
+             auto& box = *g.getComponent<BoxCollider>();
+             box.size = {10, 0.5f, 10};
+             box.center = {0, -2.75f, 0};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        SceneObject& holder = world.createObject("Holder");
+        SceneObject& ground = box(world, "Ground", {0, 0, 0}, Motion::Static, {10, 1, 10}, false, &holder);
+        SceneObject& crate = box(world, "Crate", {0, 1, 0});
+        steps(world, 20);
+        c.move(ground, holder);
+        steps(world, 60);
+        EXPECT_NEAR(crate.position().y, -2.0f, 0.03f);
+    }
 }

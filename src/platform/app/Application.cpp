@@ -1,6 +1,8 @@
 #include "platform/app/Application.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/OpenAudioBackend.h"
 #include "platform/core/Log.h"
+#include "platform/core/Printable.h"
 #include "platform/storage/PrefStore.h"
 #include "platform/ui/UiActions.h"
 #include "platform/ui/UiInput.h"
@@ -71,7 +74,7 @@ void Application::handlePlatformInput(const InputEvents& events) {
 }
 
 Application::~Application() {
-    if (dumpFile_) std::fclose(dumpFile_);
+    closeDump();
     deviceLog().closeFile();
 }
 
@@ -98,12 +101,12 @@ int Application::run(int argc, const char* const* argv) {
     }
     const std::string scene = options.scene.empty() ? firstScene_ : options.scene;
     if (!world_.hasScene(scene)) {
-        std::cerr << "marshwick: unknown scene '" << scene << "' (known scenes: " << joinNames(world_.sceneNames())
-                  << ")\n";
+        std::cerr << "marshwick: unknown scene '" << printable(scene)
+                  << "' (known scenes: " << printable(joinNames(world_.sceneNames())) << ")\n";
         return 2;
     }
     if (!options.dumpState.empty() && !openDump(options.dumpState)) {
-        std::cerr << "marshwick: cannot write the state dump to '" << options.dumpState << "'\n";
+        std::cerr << dumpFailure() << "\n";
         return 2;
     }
 
@@ -126,7 +129,7 @@ int Application::run(int argc, const char* const* argv) {
 
     std::string error;
     if (!world_.loadSceneNow(scene, &error)) {
-        std::cerr << "marshwick: scene '" << scene << "' could not be loaded: " << error << "\n";
+        std::cerr << "marshwick: scene '" << printable(scene) << "' could not be loaded: " << error << "\n";
         return 1;
     }
     return runLoop(options, input);
@@ -146,20 +149,36 @@ bool Application::setUpDataDir(const Options& options) {
 }
 
 bool Application::openDump(const std::string& target) {
+    dumpTarget_ = target;
     if (target == "-") {
         dumpToStdout_ = true;
         return true;
     }
     dumpFile_ = std::fopen(target.c_str(), "w");
+    if (!dumpFile_) dumpError_ = std::strerror(errno);
     return dumpFile_ != nullptr;
 }
 
+// A full disk shows only in the write's or the flush's result, so both are checked: a dump
+// that was not written must not pass for a good run.
 void Application::dump() {
-    if (!dumpToStdout_ && !dumpFile_) return;
+    if ((!dumpToStdout_ && !dumpFile_) || !dumpError_.empty()) return;
     const std::string line = stateDumpLine(world_) + "\n";
     std::FILE* out = dumpToStdout_ ? stdout : dumpFile_;
-    std::fwrite(line.data(), 1, line.size(), out);
-    std::fflush(out);
+    if (std::fwrite(line.data(), 1, line.size(), out) != line.size() || std::fflush(out) != 0)
+        dumpError_ = std::strerror(errno);
+}
+
+bool Application::closeDump() {
+    if (dumpFile_) {
+        if (std::fclose(dumpFile_) != 0 && dumpError_.empty()) dumpError_ = std::strerror(errno);
+        dumpFile_ = nullptr;
+    }
+    return dumpError_.empty();
+}
+
+std::string Application::dumpFailure() const {
+    return "marshwick: cannot write the state dump to '" + printable(dumpTarget_) + "': " + dumpError_;
 }
 
 int Application::runLoop(const Options& options, const InputScript& input) {
@@ -202,10 +221,16 @@ int Application::runLoop(const Options& options, const InputScript& input) {
             dump();
             ++nextDump;
         }
+        // The dump is what the run was for; there is no point going on without it.
+        if (!dumpError_.empty()) break;
     }
-    const bool screenshotsWritten = screenshots.finish(world_.time().timeSinceLaunch);
+    const int screenshotsExit = screenshots.finish(world_.time().timeSinceLaunch);
     dump();
-    return screenshotsWritten ? 0 : 1;
+    if (!closeDump()) {
+        std::cerr << dumpFailure() << "\n";
+        return 2;
+    }
+    return screenshotsExit;
 }
 
 } // namespace mw

@@ -36,6 +36,9 @@ private:
     bool setUpDataDir(const Options& options);
     bool openDump(const std::string& target);
     void dump();
+    // Closes the dump file; false when any write, flush or the close failed.
+    bool closeDump();
+    std::string dumpFailure() const;
 
     World world_;
     Actions actions_;
@@ -45,6 +48,8 @@ private:
     std::string firstScene_;
     std::FILE* dumpFile_ = nullptr;
     bool dumpToStdout_ = false;
+    std::string dumpTarget_;
+    std::string dumpError_; // why the dump could not be written; "" while all is well
 };
 
 // Where save.db and log.txt live: --data-dir, else $XDG_DATA_HOME/marshwick, else

@@ -2,6 +2,7 @@
 // Timed input for headless runs: one "T ACTION [ARGS]" per line, T in seconds since launch.
 // Actions: forward, back, left, right, pause, click NAME, select NAME, slider NAME VALUE.
 // Blank lines and lines starting with '#' are skipped.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,12 @@ struct InputScript {
     std::string error;                // "FILE:LINE: what" for the first bad line
 };
 
+// An input script is a short text: a larger file is refused.
+inline constexpr std::size_t kMaxInputScriptBytes = std::size_t{4} << 20;
+
 InputScript parseInputScript(const std::string& text, const std::string& fileName);
+// `path` must name a regular file, or be "-" for standard input. Errors (and the names and
+// lines they quote) are one printable line.
 InputScript loadInputScript(const std::string& path);
 
 } // namespace mw

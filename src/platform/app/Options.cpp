@@ -4,6 +4,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "platform/core/Printable.h"
 
 #ifndef MW_VERSION
 #define MW_VERSION "0.0.0"
@@ -13,34 +17,58 @@ namespace mw {
 
 namespace {
 
+// Numbers on the command line are plain decimal and mean what they say: "010" is ten (not
+// octal eight), and "inf", "1e23" for a count or "-1" for a seed are refused rather than
+// quietly turned into something else.
+std::optional<double> seconds(std::string_view text) {
+    double value = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, ec] = std::from_chars(text.data(), last, value, std::chars_format::general);
+    if (text.empty() || ec != std::errc() || end != last || !std::isfinite(value) || value < 0) return std::nullopt;
+    return value;
+}
+
+template <class T> std::optional<T> whole(std::string_view text) {
+    T value = 0;
+    const char* last = text.data() + text.size();
+    if (text.empty() || text.front() == '-') return std::nullopt;
+    const auto [end, ec] = std::from_chars(text.data(), last, value, 10);
+    if (ec != std::errc() || end != last) return std::nullopt;
+    return value;
+}
+
+CLI::Validator secondsCheck() {
+    return CLI::Validator(
+        [](std::string& text) {
+            return seconds(text) ? std::string() : "expected a number of 0 or more, got '" + text + "'";
+        },
+        "SECONDS");
+}
+
+template <class T> CLI::Validator wholeCheck() {
+    return CLI::Validator(
+        [](std::string& text) {
+            return whole<T>(text) ? std::string()
+                                  : "expected a whole number from 0 to " +
+                                        std::to_string(std::numeric_limits<T>::max()) + ", got '" + text + "'";
+        },
+        "N");
+}
+
+// An empty value would otherwise stand for the default ("" scene = the first one), which
+// is not what was asked for.
+const CLI::Validator kNotEmpty(
+    [](std::string& text) { return text.empty() ? std::string("expected a value, got ''") : std::string(); }, "");
+
 // "T:FILE", split at the first colon so a file name may hold colons of its own.
 std::optional<ScreenshotRequest> parseScreenshot(const std::string& text) {
     const auto colon = text.find(':');
     if (colon == std::string::npos || colon + 1 == text.size()) return std::nullopt;
-    ScreenshotRequest request;
-    const char* first = text.data();
-    const char* last = first + colon;
-    const auto [end, ec] = std::from_chars(first, last, request.at);
-    if (ec != std::errc() || end != last || !std::isfinite(request.at) || request.at < 0) return std::nullopt;
-    request.path = text.substr(colon + 1);
-    return request;
+    const auto at = seconds(std::string_view(text).substr(0, colon));
+    if (!at) return std::nullopt;
+    return ScreenshotRequest{*at, text.substr(colon + 1)};
 }
 
-} // namespace
-
-namespace {
-// CLI11's own range check prints the largest double in full; this says it plainly.
-const CLI::Validator kNotNegative(
-    [](std::string& text) {
-        try {
-            std::size_t used = 0;
-            const double value = std::stod(text, &used);
-            if (used == text.size() && value >= 0) return std::string();
-        } catch (...) {
-        }
-        return "expected a number of 0 or more, got '" + text + "'";
-    },
-    "NUMBER >= 0");
 } // namespace
 
 ParsedOptions parseOptions(int argc, const char* const* argv) {
@@ -51,17 +79,23 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     cli.set_version_flag("--version", std::string("marshwick ") + MW_VERSION);
     cli.add_flag("--headless", o.headless, "Run without a window or audio device");
     cli.add_option("--content", o.contentDir, "Load scenes and templates from this folder")->check(CLI::ExistingDirectory);
-    cli.add_option("--scene", o.scene, "Start in this scene instead of the first one");
-    auto* seconds = cli.add_option("--seconds", o.seconds, "Stop after this many seconds since launch")
-                        ->check(kNotNegative);
-    auto* frames = cli.add_option("--frames", o.frames, "Stop after this many frames")->check(kNotNegative);
-    seconds->excludes(frames);
-    cli.add_option("--seed", o.seed, "Seed of the random source");
-    cli.add_option("--data-dir", o.dataDir, "Folder of save.db and log.txt");
-    cli.add_option("--input", o.inputFile, "Timed input actions, one 'T ACTION' per line");
-    cli.add_option("--dump-state", o.dumpState, "Write the game state as JSON lines to FILE (- for stdout)");
-    cli.add_option("--dump-at", o.dumpAt, "Also dump at this time since launch (repeatable)")
-        ->check(kNotNegative)
+    cli.add_option("--scene", o.scene, "Start in this scene instead of the first one")->check(kNotEmpty);
+    std::string secondsText, framesText, seedText;
+    auto* secondsOption = cli.add_option("--seconds", secondsText, "Stop after this many seconds since launch")
+                              ->check(secondsCheck());
+    auto* framesOption =
+        cli.add_option("--frames", framesText, "Stop after this many frames")->check(wholeCheck<long long>());
+    secondsOption->excludes(framesOption);
+    auto* seedOption =
+        cli.add_option("--seed", seedText, "Seed of the random source")->check(wholeCheck<unsigned long long>());
+    cli.add_option("--data-dir", o.dataDir, "Folder of save.db and log.txt")->check(kNotEmpty);
+    cli.add_option("--input", o.inputFile, "Timed input actions, one 'T ACTION' per line (- for stdin)")
+        ->check(kNotEmpty);
+    cli.add_option("--dump-state", o.dumpState, "Write the game state as JSON lines to FILE (- for stdout)")
+        ->check(kNotEmpty);
+    std::vector<std::string> dumpAtTexts;
+    cli.add_option("--dump-at", dumpAtTexts, "Also dump at this time since launch (repeatable)")
+        ->check(secondsCheck())
         ->allow_extra_args(false);
 
     cli.add_option("--platform", o.platform, "Act as the game does on this platform (default Linux), e.g. iOS")
@@ -86,6 +120,10 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     try {
         cli.parse(argc, argv);
         if (check->count() > 0) o.checkContent = checkDir;
+        if (secondsOption->count() > 0) o.seconds = seconds(secondsText);
+        if (framesOption->count() > 0) o.frames = whole<long long>(framesText);
+        if (seedOption->count() > 0) o.seed = whole<unsigned long long>(seedText);
+        for (const std::string& text : dumpAtTexts) o.dumpAt.push_back(*seconds(text));
         for (const std::string& text : screenshots) o.screenshots.push_back(*parseScreenshot(text));
         // A headless run draws nothing, so it would have no picture to save: better to say so
         // at once than to finish without the file that was asked for.
@@ -102,7 +140,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         parsed.message = std::string("marshwick ") + MW_VERSION + "\n";
     } catch (const CLI::ParseError& e) {
         parsed.exitCode = 2;
-        parsed.message = std::string("marshwick: ") + e.what() + " (see --help)\n";
+        // CLI11's messages echo the arguments, which may hold anything.
+        parsed.message = "marshwick: " + printable(e.what()) + " (see --help)\n";
     }
     return parsed;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/Printable.h"
 #include "platform/core/Time.h"
 #include "platform/render/PresentationChecks.h"
 #include "platform/render/Renderer.h"
@@ -16,16 +17,16 @@ ScreenshotSchedule::ScreenshotSchedule(std::vector<ScreenshotRequest> requests) 
 
 void ScreenshotSchedule::takeDue(double timeSinceLaunch, Renderer& renderer) {
     for (; next_ < requests_.size() && timeSinceLaunch + Time::kEpsilon >= requests_[next_].at; ++next_)
-        if (!renderer.screenshot(requests_[next_].path)) allWritten_ = false;
+        if (!renderer.screenshot(requests_[next_].path)) writeFailed_ = true;
 }
 
-bool ScreenshotSchedule::finish(double timeSinceLaunch) {
+int ScreenshotSchedule::finish(double timeSinceLaunch) {
     for (; next_ < requests_.size(); ++next_) {
-        logLine("screenshot: '" + requests_[next_].path + "' (at " + presentation::formatNumber(requests_[next_].at) +
+        logLine("screenshot: '" + printable(requests_[next_].path) + "' (at " + presentation::formatNumber(requests_[next_].at) +
                 " s) not taken: the run ended at " + presentation::formatNumber(timeSinceLaunch) + " s");
-        allWritten_ = false;
+        notTaken_ = true;
     }
-    return allWritten_;
+    return writeFailed_ ? 2 : notTaken_ ? 1 : 0;
 }
 
 } // namespace mw

@@ -88,8 +88,11 @@ ContentReport ContentLibrary::checkAll() {
     const auto layers = layersOfAllScenes(checker, scenes, &sceneErrors);
     std::set<std::string> seen(report.errors.begin(), report.errors.end());
     appendNew(report.errors, seen, sceneErrors);
+    // Each template once: what one can spawn is in the folder and gets its own turn, so
+    // following spawn references from every template would check a chain of n templates
+    // n times over.
     for (const auto& name : templates)
-        appendNew(report.errors, seen, checker.spawnable(name, &layers, /*requireFields=*/false).lines());
+        appendNew(report.errors, seen, checker.alone(name, &layers, /*requireFields=*/false).lines());
     return report;
 }
 

@@ -45,6 +45,36 @@ TEST(Cli, BadArgumentsExitWithTwoAndOneLineSayingWhat) {
         {{"--headless", "--input", dir.file("bad-input.txt")}, "bad-input.txt:2: expected a time in seconds, got 'soon'"},
         {{"--headless", "--content", dir.file("nowhere")}, "nowhere"},
         {{"--headless", "--dump-state", dir.file("no/such/dir/dump.json")}, "cannot write the state dump"},
+        {{"--headless", "--input", dir.path()}, ": the input file is a folder"},
+        {{"--headless", "--input", "/dev/zero"}, "/dev/zero: the input file is not a regular file"},
+        // Numbers are decimal, finite and in range, or refused; nothing is bent to fit.
+        {{"--headless", "--seconds", "inf"}, "--seconds: expected a number of 0 or more, got 'inf'"},
+        {{"--headless", "--seconds", "0x10"}, "--seconds: expected a number of 0 or more, got '0x10'"},
+        {{"--headless", "--dump-at", "inf"}, "--dump-at: expected a number of 0 or more, got 'inf'"},
+        {{"--headless", "--dump-at", "nan"}, "--dump-at: expected a number of 0 or more, got 'nan'"},
+        {{"--headless", "--screenshot", "inf:a.png"}, "--screenshot: expected T:FILE"},
+        {{"--headless", "--frames", "9223372036854775808"},
+         "--frames: expected a whole number from 0 to 9223372036854775807, got '9223372036854775808'"},
+        {{"--headless", "--frames", "1e3"}, "--frames: expected a whole number from 0 to 9223372036854775807"},
+        {{"--headless", "--frames", "-1"}, "--frames: expected a whole number from 0 to 9223372036854775807"},
+        {{"--headless", "--seed", "-1"}, "--seed: expected a whole number from 0 to 18446744073709551615, got '-1'"},
+        {{"--headless", "--seed", "18446744073709551616"}, "--seed: expected a whole number from 0 to 18446744073709551615"},
+        {{"--headless", "--seed", "1e23"}, "--seed: expected a whole number from 0 to 18446744073709551615, got '1e23'"},
+        {{"--headless", "--seed", "0x10"}, "--seed: expected a whole number from 0 to 18446744073709551615, got '0x10'"},
+        // An empty value is not the default it would otherwise stand for.
+        {{"--headless", "--scene", ""}, "--scene: expected a value, got ''"},
+        {{"--headless", "--input", ""}, "--input: expected a value, got ''"},
+        {{"--headless", "--dump-state", ""}, "--dump-state: expected a value, got ''"},
+        {{"--headless", "--data-dir", ""}, "--data-dir: expected a value, got ''"},
+        // What the line echoes stays on the line.
+        {{"--headless", "--scene", "Two\nLines"}, "unknown scene 'Two\\x0aLines'"},
+        {{"--headless", "--seed", "1\n2"}, "got '1\\x0a2'"},
+        {{"--bo\ngus"}, "--bo\\x0agus"},
+        // The output is checked to the last flush: a full disk fails the run.
+        {{"--headless", "--frames", "1", "--dump-state", "/dev/full"},
+         "cannot write the state dump to '/dev/full': No space left on device"},
+        {{"--headless", "--frames", "5", "--dump-at", "0", "--dump-state", "/dev/full"},
+         "cannot write the state dump to '/dev/full': No space left on device"},
     };
     for (const Case& c : cases) {
         const auto r = runGame(c.args);
@@ -52,6 +82,32 @@ TEST(Cli, BadArgumentsExitWithTwoAndOneLineSayingWhat) {
         EXPECT_NE(r.err.find(c.says), std::string::npos) << "stderr was: " << r.err;
         EXPECT_EQ(lineCount(r.err), 1) << "stderr was: " << r.err;
     }
+}
+
+TEST(Cli, NumbersAreReadAsTheDecimalsTheyAre) {
+    TempDir data;
+    struct Case {
+        std::vector<std::string> args;
+        long long frames;
+    };
+    const Case cases[] = {
+        {{"--frames", "010"}, 10},
+        {{"--seconds", "010"}, 600},
+        {{"--seconds", "0.05"}, 3},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless", "--data-dir", data.path(), "--dump-state", "-"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto r = runGame(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(jsonLines(r.out).at(0)["frame"], c.frames) << c.args[0] << " " << c.args[1];
+    }
+}
+
+TEST(Cli, TheLargestSeedIsASeed) {
+    TempDir data;
+    const auto r = runGame({"--headless", "--frames", "1", "--seed", "18446744073709551615", "--data-dir", data.path()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
 TEST(Cli, HelpAndVersionExitCleanly) {

@@ -68,8 +68,10 @@ TEST(ScreenshotCli, ScreenshotsThatCannotBeTakenFailTheRunAndSayWhy) {
          "a --headless run draws nothing"},
         {"a time the run never reaches", {"--seconds", "0.2", "--screenshot", "5:" + dir.file("a.png")}, 1,
          "screenshot: '" + dir.file("a.png") + "' (at 5 s) not taken: the run ended at 0.2"},
-        {"a folder that is not there", {"--seconds", "0.2", "--screenshot", "0.1:" + dir.file("no/such/a.png")}, 1,
+        {"a folder that is not there", {"--seconds", "0.2", "--screenshot", "0.1:" + dir.file("no/such/a.png")}, 2,
          "screenshot: cannot write '" + dir.file("no/such/a.png") + "'"},
+        {"a full disk", {"--seconds", "0.2", "--screenshot", "0.1:/dev/full"}, 2,
+         "screenshot: cannot write '/dev/full': No space left on device"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

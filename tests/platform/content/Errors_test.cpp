@@ -28,6 +28,12 @@ std::string moverScene(const std::string& fields, const std::string& more = "") 
 const ErrorCase kCases[] = {
     {"JSON syntax, with line and column", "{\"objects\": [\n  {\"name\": \"A\",}\n]}",
      "scenes/S.json: line 2, column 16: syntax error while parsing object key - unexpected '}'"},
+    {"a NUL byte after the value", std::string("{\"objects\": []}\n\0 00", 20),
+     "scenes/S.json: line 2, column 1: a NUL byte; a content file is text"},
+    {"lists nested past the depth limit, with a key after them",
+     R"({"objects": [{"name": "A", "components": {"TestMover": {"lanes": )" + std::string(600, '[') +
+         std::string(600, ']') + R"(, "speed": 1}}}]})",
+     "scenes/S.json: lists and objects nest more than 512 levels deep"},
     {"a key given twice", R"({"objects": [{"name": "A", "name": "B"}]})",
      "scenes/S.json: the key \"name\" is given twice in one object"},
     {"unknown top-level key", R"({"objcts": []})",

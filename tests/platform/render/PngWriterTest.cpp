@@ -35,6 +35,7 @@ TEST(PngWriter, AFileThatCannotBeWrittenIsReportedByName) {
     const Case cases[] = {
         {"a missing folder", dir.file("no/such/dir/p.png"), 1, pixel, "No such file or directory"},
         {"pixels that do not fill the picture", dir.file("short.png"), 2, pixel, "no picture"},
+        {"a full disk, which only the write or the flush reports", "/dev/full", 1, pixel, "No space left on device"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

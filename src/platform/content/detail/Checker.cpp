@@ -5,6 +5,7 @@
 
 #include "platform/content/ContentRules.h"
 #include "platform/content/detail/Expander.h"
+#include "platform/content/detail/Limits.h"
 #include "platform/content/detail/RefResolver.h"
 #include "platform/content/detail/SettingsReader.h"
 #include "platform/content/detail/Text.h"
@@ -166,6 +167,13 @@ const Tree* Checker::include(const std::string& name, const Where& where, Report
         report.add(where, why);
         return nullptr;
     }
+    // Each include reads the next template while the includer's reading waits on the stack,
+    // so a long chain of templates, each an instance of the next, must stop somewhere.
+    if (inProgress_.size() >= static_cast<std::size_t>(kMaxIncludeChain)) {
+        report.add(where, "templates are included one inside another more than " + std::to_string(kMaxIncludeChain) +
+                              " deep (" + inProgress_.front() + " -> ... -> " + inProgress_.back() + " -> " + name + ")");
+        return nullptr;
+    }
     if (auto it = std::find(inProgress_.begin(), inProgress_.end(), name); it != inProgress_.end()) {
         std::string chain;
         for (; it != inProgress_.end(); ++it)
@@ -201,7 +209,7 @@ void Checker::closure(const Tree& start, ErrorList& errors,
     }
 }
 
-ErrorList Checker::spawnable(const std::string& name, const std::set<std::string>* layers, bool requireFields) {
+ErrorList Checker::alone(const std::string& name, const std::set<std::string>* layers, bool requireFields) {
     ErrorList errors;
     const auto result = templ(name);
     errors.append(result->errors);
@@ -215,6 +223,14 @@ ErrorList Checker::spawnable(const std::string& name, const std::set<std::string
                     "no scene lists it; the scenes' layers are " + joinList({layers->begin(), layers->end()}), report,
                     {});
     }
+    return errors;
+}
+
+ErrorList Checker::spawnable(const std::string& name, const std::set<std::string>* layers, bool requireFields) {
+    ErrorList errors = alone(name, layers, requireFields);
+    if (!errors.empty())
+        return errors;
+    const auto result = templ(name);
     closure(result->tree, errors, [&](const std::string& templ, const Tree& tree) {
         Report own(files_.displayPath(ContentKind::Template, templ), errors);
         if (requireFields)

@@ -40,6 +40,9 @@ public:
     // `requireFields`, required fields left empty (which an instance's override could fill,
     // but a spawn can't).
     ErrorList spawnable(const std::string& name, const std::set<std::string>* layers, bool requireFields);
+    // The same for the template alone, without those it can spawn: for checking a whole
+    // folder, where each of those is checked in turn anyway.
+    ErrorList alone(const std::string& name, const std::set<std::string>* layers, bool requireFields);
 
     // "" when `name` is a listed scene or template, else why not.
     std::string whyNot(ContentKind kind, const std::string& name) const;

@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/content/detail/Limits.h"
 #include "platform/content/detail/Text.h"
 
 namespace mw::content {
@@ -34,14 +35,33 @@ std::string reason(const std::string& what) {
     return tail;
 }
 
+// Thrown from the parser's callback to stop at the first list or object past the depth limit.
+struct TooDeep {};
+
 } // namespace
 
 std::optional<Json> parseJson(const std::string& text, Report& report) {
+    // The library takes a NUL byte for the end of the text and would quietly ignore what
+    // follows it; in a string it is an error anyway, so anywhere it is one.
+    if (const auto nul = text.find('\0'); nul != std::string::npos) {
+        const auto [line, column] = lineAndColumn(text, nul);
+        report.add({}, "line " + std::to_string(line) + ", column " + std::to_string(column) +
+                           ": a NUL byte; a content file is text");
+        return std::nullopt;
+    }
     std::vector<std::set<std::string>> openObjects;
     std::set<std::string> duplicates;
-    auto watchKeys = [&](int, Json::parse_event_t event, Json& parsed) {
+    auto watchKeys = [&](int depth, Json::parse_event_t event, Json& parsed) {
         switch (event) {
-        case Json::parse_event_t::object_start: openObjects.emplace_back(); break;
+        case Json::parse_event_t::array_start:
+            if (depth >= kMaxJsonDepth)
+                throw TooDeep{};
+            break;
+        case Json::parse_event_t::object_start:
+            if (depth >= kMaxJsonDepth)
+                throw TooDeep{};
+            openObjects.emplace_back();
+            break;
         case Json::parse_event_t::object_end:
             if (!openObjects.empty())
                 openObjects.pop_back();
@@ -61,6 +81,9 @@ std::optional<Json> parseJson(const std::string& text, Report& report) {
         if (!duplicates.empty())
             return std::nullopt;
         return doc;
+    } catch (const TooDeep&) {
+        report.add({}, "lists and objects nest more than " + std::to_string(kMaxJsonDepth) +
+                           " levels deep; a content file needs far fewer");
     } catch (const Json::parse_error& e) {
         const auto [line, column] = lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0);
         report.add({}, "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason(e.what()));

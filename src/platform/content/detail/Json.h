@@ -15,7 +15,8 @@ using Json = nlohmann::ordered_json;
 
 // The parsed document, or nothing with the syntax error (line and column) in `report`.
 // Comments (// and /* */) are allowed. A key given twice in one object is an error, since
-// JSON would silently keep only the last.
+// JSON would silently keep only the last; so are a NUL byte anywhere and lists and objects
+// nested deeper than kMaxJsonDepth.
 std::optional<Json> parseJson(const std::string& text, Report& report);
 
 // A value as "got ..." names it in a message; never more than a short line.

@@ -54,7 +54,7 @@ private:
 } // namespace
 
 void BulletWorld::sweepFastBodies() {
-    for (auto& [serial, s] : bodies_) {
+    for (auto& s : bodies_) {
         btRigidBody& body = *s->body;
         const btScalar radius = body.getCcdSweptSphereRadius();
         if (!s->inWorld || s->applied.kinematic || radius <= 0) continue;

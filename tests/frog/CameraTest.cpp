@@ -27,10 +27,12 @@ TEST(Camera, PansInOverSevenSecondsAndTakesUpTheFirstFrogAt7_9) {
     const mw::Vec3 start = camera(stage).position();
     stage.runTo(3.5);
     EXPECT_NEAR(cameraX(stage), 60 + (117 - 60) * 0.5f, 0.1f);
-    // The stage manager shakes the camera as the frog appears; what the pan overwrote of the
-    // shake leaves the camera a few thousandths short.
+    // The stage manager shakes the camera as the frog appears (6.6 s to 7 s): the pan and the
+    // shake end together, and nothing of the shake is left.
+    stage.runTo(6.99);
+    EXPECT_NE(cameraX(stage), 117);
     stage.runTo(7.0);
-    EXPECT_NEAR(cameraX(stage), 117, 0.01);
+    EXPECT_EQ(camera(stage).position(), mw::Vec3(117, start.y, start.z));
     stage.runTo(7.5);
     const float resting = cameraX(stage);
     stage.runTo(7.89);

@@ -188,17 +188,21 @@ TEST(PierAlignment, MovesTheFrogOntoThePierLine) {
         ContactClock& clock = yard.clockOn(pier);
         ASSERT_TRUE(yard.until([&] { return clock.heard(); }));
         const double touched = clock.heardAt;
-        yard.until([&] { return yard.now() - touched >= 0.15 - 1e-9; });
-        EXPECT_FLOAT_EQ(frog.object().position().z, startZ);
-        yard.until([&] { return yard.now() - touched >= 0.3 - 1e-9; });
-        const float z = frog.object().position().z;
+        ASSERT_TRUE(yard.until([&] { return frog.object().position().z != startZ; }));
+        const double moved = yard.now() - touched;
         if (c.trigger) {
-            EXPECT_FLOAT_EQ(z, pierZ);
+            EXPECT_NEAR(moved, 0.2, 1e-9) << "the step comes 0.2 s after the contact";
+            EXPECT_FLOAT_EQ(frog.object().position().z, pierZ);
         } else {
-            EXPECT_NEAR(z, startZ + 0.5f * (pierZ - startZ), 0.06f) << "halfway through the slide";
+            EXPECT_NEAR(moved, 0.2, 1e-9) << "the slide starts 0.2 s after the contact";
+            EXPECT_NEAR(frog.object().position().z, startZ, 1e-4);
+            yard.until([&] { return yard.now() - touched >= 0.3 - 1e-9; });
+            EXPECT_NEAR(frog.object().position().z, startZ + 0.5f * (pierZ - startZ), 1e-4) << "halfway";
+            yard.until([&] { return yard.now() - touched >= 0.39 - 1e-9; });
+            EXPECT_LT(frog.object().position().z, pierZ);
         }
-        yard.runFor(0.2);
-        EXPECT_NEAR(frog.object().position().z, pierZ, 1e-4);
+        yard.until([&] { return yard.now() - touched >= 0.4 - 1e-9; });
+        EXPECT_FLOAT_EQ(frog.object().position().z, pierZ);
     }
 }
 

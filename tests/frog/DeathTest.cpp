@@ -198,8 +198,8 @@ TEST_P(EdgeFalls, DropTheFrogOutOfSightWhileItsCopyFallsAside) {
     ASSERT_TRUE(collider) << "an edge fall keeps the collider";
     EXPECT_EQ(collider->enabled(), !c.trigger);
 
-    yard.until([&] { return yard.now() - died >= c.fallSeconds * 0.5 - kFrame - 1e-9; });
-    expectNear(copy.position(), stood + mw::Vec3{0, -4, c.away * 3}, 0.1f);
+    yard.until([&] { return yard.now() - died >= c.fallSeconds * 0.5 - 1e-9; });
+    expectNear(copy.position(), stood + mw::Vec3{0, -4, c.away * 3}, 0.01f);
     yard.until([&] { return yard.now() - died >= 0.99 - 1e-9; });
     EXPECT_TRUE(yard.frog());
     yard.runFor(0.02);

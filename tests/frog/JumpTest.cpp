@@ -153,7 +153,7 @@ TEST(RefusedHopBack, TurnsTheHeadAndTakesAFullCycleWithoutMoving) {
         EXPECT_EQ(yard.count("RefusedHopSound"), 1);
         EXPECT_EQ(yard.count("JumpSound"), 0);
         EXPECT_FALSE(frog.cnJmp);
-        yard.runFor(kCycle * 0.5 - kFrame);
+        yard.runFor(kCycle * 0.5);
         EXPECT_NEAR(angleGap(frog.head->localEulerAngles().y, 0), 125, 0.5);
         EXPECT_EQ(angleGap(frog.legRotPnt_R->localEulerAngles().z, legAt) > 1, c.legsSwing);
         yard.runFor(kCycle * 0.5 - 2 * kFrame);
@@ -217,7 +217,7 @@ TEST(PressesInOneFrame, LeftAndRightTurnTheHeadTheWayOfTheLastOne) {
     game::FrogCtrl& frog = yard.settledFrog();
     CtrlBttns::Lft = CtrlBttns::Rgt = true;
     yard.frames(1);
-    yard.runFor(kCycle * 0.5 - kFrame);
+    yard.runFor(kCycle * 0.5);
     EXPECT_NEAR(angleGap(frog.head->localEulerAngles().y, 125), 0, 0.5);
 }
 
@@ -299,14 +299,15 @@ TEST_P(BodyPoses, TurnToThePoseInHalfACycleAndBackToRestOverTheNextTwoFifths) {
     const mw::Vec3 before = part.localEulerAngles();
     *c.press = true;
     yard.frames(1);
-    yard.runFor(kCycle * 0.5 - kFrame);
+    yard.runFor(kCycle * 0.5);
     const mw::Vec3 posed = part.localEulerAngles();
     EXPECT_NEAR(angleGap(posed[c.axis], c.pose), 0, 0.5);
     for (int other = 0; other < 3; ++other) {
         if (other == c.axis) continue;
         EXPECT_NEAR(angleGap(posed[other], before[other]), 0, 0.5) << "axis " << other;
     }
-    yard.runFor(kCycle / 2.5 + 2 * kFrame);
+    // The return starts a millisecond after the pose, so it ends between two frames.
+    yard.runFor(kCycle / 2.5 + kFrame);
     EXPECT_NEAR(angleGap(part.localEulerAngles()[c.axis], c.rest), 0, 0.5);
 }
 

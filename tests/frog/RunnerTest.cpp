@@ -27,7 +27,7 @@ TEST(HeadlessRun, DirectionActionsHopTheFrogRowByRowWithTheCameraBehind) {
     dir.write("hops.txt",
               "# forward twice, left, right, back\n"
               "8.0 forward\n9.0 forward\n10.0 left\n11.0 right\n12.0 back\n");
-    const std::vector<std::string> at{"7", "8", "8.9", "9.9", "10.9", "11.9", "12.9"};
+    const std::vector<std::string> at{"7.01", "8", "8.9", "9.9", "10.9", "11.9", "12.9"};
     std::vector<std::string> args{"--headless", "--content", fixtureDir(), "--scene", "FrogStage", "--seconds", "14",
                                   "--input", dir.file("hops.txt"), "--dump-state", "-", "--data-dir", dir.path()};
     for (const auto& t : at) args.insert(args.end(), {"--dump-at", t});
@@ -54,7 +54,7 @@ TEST(HeadlessRun, DirectionActionsHopTheFrogRowByRowWithTheCameraBehind) {
         int score;
         bool leftOfLane; // z well below 0
     };
-    const Expected expected[] = {{"7", 0, 0, false},    {"8", 0, 1, false},     {"8.9", 1, 1, false}, {"9.9", 2, 2, false},
+    const Expected expected[] = {{"7.01", 0, 0, false},    {"8", 0, 1, false},     {"8.9", 1, 1, false}, {"9.9", 2, 2, false},
                                  {"10.9", 2, 2, true},  {"11.9", 2, 2, false},  {"12.9", 1, 2, false}};
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.time);
@@ -64,7 +64,8 @@ TEST(HeadlessRun, DirectionActionsHopTheFrogRowByRowWithTheCameraBehind) {
         EXPECT_EQ(s.player.z < -1, e.leftOfLane);
         EXPECT_NEAR(s.player.y, 0.4f, 0.05f) << "standing on the road";
     }
-    EXPECT_NEAR(samples["7"].cameraX, 117, 0.01f) << "the pan-in ends";
+    // The stage starts on the first frame, 0.01 s after launch, and so does its 7 s pan-in.
+    EXPECT_EQ(samples["7.01"].cameraX, 117) << "the pan-in ends";
     // From 7.9 s on, each sample finds the camera closer to 35 behind the frog than the last
     // hop left it, and no further forward than that point.
     for (const char* t : {"8.9", "9.9", "10.9", "11.9"}) {

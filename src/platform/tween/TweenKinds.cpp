@@ -62,7 +62,7 @@ glm::dvec3 shareAt(const TweenState& t, Random& random, double legFraction, bool
         // Draw every frame, even on the last, so the random sequence does not depend on timing.
         const glm::dvec3 jitter(random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f));
         if (legEnd) return glm::dvec3(0);
-        return t.ownAxes * (t.change * jitter) * double(1 - ease(t.curve, float(legFraction)));
+        return t.change * jitter * double(1 - ease(t.curve, float(legFraction)));
     }
     const double s = ease(t.curve, float(t.backLeg ? 1 - legFraction : legFraction));
     if (t.kind == TweenKind::ScaleBy) return glm::dvec3(1) + (t.change - glm::dvec3(1)) * s;
@@ -96,9 +96,6 @@ void captureStart(TweenState& t) {
         break;
     case TweenKind::MoveBy: t.change = ownAxesInParentSpace(o) * glm::dvec3(t.to); break;
     case TweenKind::Shake:
-        t.ownAxes = ownAxesInParentSpace(o);
-        t.change = glm::dvec3(t.to);
-        break;
     case TweenKind::ScaleBy:
     case TweenKind::RotateBy: t.change = glm::dvec3(t.to); break;
     }
@@ -112,10 +109,21 @@ void applyAt(TweenState& t, TweenLedgers& ledgers, Random& random, double legFra
         return;
     }
     const float s = ease(t.curve, float(t.backLeg ? 1 - legFraction : legFraction));
+    // A to-tween's value replaces what was there, by-tweens' shares and all; they go back on
+    // top of it, so a shake running with a move ends exactly where the move ends.
     switch (t.kind) {
-    case TweenKind::MoveTo: o.setPosition(lerpAxes(o.position(), t.from, t.to, t.axes, s)); break;
-    case TweenKind::MoveLocalTo: o.setLocalPosition(lerpAxes(o.localPosition(), t.from, t.to, t.axes, s)); break;
-    case TweenKind::ScaleTo: o.setLocalScale(lerpAxes(o.localScale(), t.from, t.to, t.axes, s)); break;
+    case TweenKind::MoveTo:
+        o.setPosition(lerpAxes(o.position(), t.from, t.to, t.axes, s));
+        ledgers.overwritten(o, Channel::Position);
+        break;
+    case TweenKind::MoveLocalTo:
+        o.setLocalPosition(lerpAxes(o.localPosition(), t.from, t.to, t.axes, s));
+        ledgers.overwritten(o, Channel::Position);
+        break;
+    case TweenKind::ScaleTo:
+        o.setLocalScale(lerpAxes(o.localScale(), t.from, t.to, t.axes, s));
+        ledgers.overwritten(o, Channel::Scale);
+        break;
     case TweenKind::RotateTo: writeRotation(t, o, s); break;
     case TweenKind::ColorTo:
     case TweenKind::FadeTo: writeTint(t, s); break;

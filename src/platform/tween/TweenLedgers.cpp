@@ -96,6 +96,21 @@ void TweenLedgers::contribute(SceneObject& object, Channel channel, std::uint64_
     write(l, object, channel);
 }
 
+void TweenLedgers::overwritten(SceneObject& object, Channel channel) {
+    auto it = ledgers_.find(keyOf(object.id(), channel));
+    if (it == ledgers_.end()) return;
+    Ledger& l = it->second;
+    const Vec3 now = readVector(object, channel);
+    bool changed = false;
+    for (int i = 0; i < 3; ++i) {
+        if (now[i] == l.written[i]) continue;
+        l.base[i] = now[i];
+        l.settled[i] = identity(channel)[i];
+        changed = true;
+    }
+    if (changed) write(l, object, channel);
+}
+
 void TweenLedgers::settle(ObjectId object, Channel channel, std::uint64_t tween) {
     auto it = ledgers_.find(keyOf(object, channel));
     if (it == ledgers_.end()) return;

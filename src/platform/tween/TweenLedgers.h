@@ -31,6 +31,11 @@ class TweenLedgers {
 public:
     // Sets the tween's share and writes the object's value.
     void contribute(SceneObject& object, Channel channel, std::uint64_t tween, const glm::dvec3& share);
+    // A to-tween has just written the object's position or scale: the axes it changed take
+    // that value as their base, with nothing of the shares left in it, and the running
+    // shares are put back on top. (Other outside changes are taken as moves of their own,
+    // which keep the shares that were in the value.)
+    void overwritten(SceneObject& object, Channel channel);
     // Keeps the tween's share in the value for good and stops tracking the tween.
     void settle(ObjectId object, Channel channel, std::uint64_t tween);
     void forget(ObjectId object);

@@ -54,8 +54,6 @@ struct TweenState {
     Axis axes = Axis::All;
     Vec3 from{0}, to{0};
     glm::dvec3 change{0};
-    // Shakes: the object's own axes in its parent's space, as they were at the start.
-    glm::dmat3 ownAxes{1};
     // Colour and fade tweens: the target, and the parts with their start colours. A tween on
     // one part names it at once; one on an object gathers its subtree's parts at the start.
     Color tint;
@@ -70,6 +68,9 @@ struct TweenState {
     bool unscaled = false;
     std::function<void()> onComplete;
 
+    // The frame the tween was made in: it starts counting from then, so that frame's own
+    // time does not count towards it and it first moves on the next frame.
+    std::uint64_t bornFrame = 0;
     double waited = 0;  // delay time gone by
     double elapsed = 0; // time into the current leg
     bool started = false;

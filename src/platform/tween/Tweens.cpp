@@ -29,6 +29,7 @@ TweenHandle Tweens::add(TweenKind kind, SceneObject& object, const Vec3& value, 
     t->target = object.ref();
     t->to = value;
     t->axes = axes;
+    t->bornFrame = world_.time().frameCount;
     const std::uint64_t id = t->id;
     tweens_.push_back(std::move(t));
     return TweenHandle(this, id);
@@ -138,10 +139,11 @@ void Tweens::complete(State& t) {
 
 void Tweens::advance(double scaledDelta) {
     const double unscaledDelta = world_.time().unscaledDeltaTime;
+    const std::uint64_t frame = world_.time().frameCount;
     const std::size_t existing = tweens_.size();
     for (std::size_t i = 0; i < existing; ++i) {
         State& t = *tweens_[i];
-        if (t.dead) continue;
+        if (t.dead || t.bornFrame == frame) continue;
         if (!t.target)
             retire(t);
         else

@@ -10,8 +10,9 @@
 // By-tweens (moveBy, shake, scaleBy, rotateBy) apply their change as increments, so several
 // on one object add up (scale-bys multiply), and on top of whatever else moves the object.
 //
-// Tweens advance after the scheduled calls, in creation order; one made during the advance
-// (from an onComplete) first moves on the next frame. A tween dies with its object.
+// Tweens advance after the scheduled calls, in creation order. A tween counts from the moment
+// it is made: one made during a frame first moves on the next frame, so that frame's time
+// takes nothing off its delay or duration. A tween dies with its object.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -45,8 +46,8 @@ public:
     TweenHandle moveLocalTo(SceneObject& object, const Vec3& localTarget, Axis axes = Axis::All);
     // An offset along the object's own axes as they point when the tween starts, in world units.
     TweenHandle moveBy(SceneObject& object, const Vec3& offset);
-    // Jitters around where the object is, up to `amount` along each of its own axes, fading
-    // as the curve runs from 0 to 1, and ends where it began. Draws on world.random().
+    // Jitters around where the object is, up to `amount` along each axis of its parent's space,
+    // fading as the curve runs from 0 to 1, and ends where it began. Draws on world.random().
     TweenHandle shake(SceneObject& object, const Vec3& amount);
 
     // Local scale.

@@ -49,6 +49,31 @@ TEST_F(TweenCombine, ShakeAndMoveByTogetherEndAtTheMovedPlace) {
     EXPECT_EQ(frog.position(), Vec3(1, 1, 5));
 }
 
+TEST_F(TweenCombine, AShakeDuringAMoveToEndsExactlyWhereTheMoveEnds) {
+    // Made in either order, ending together or the shake first: the move's value is the base
+    // and the shake's jitter rides on it, so nothing of the shake is left behind.
+    for (bool shakeFirst : {false, true}) {
+        for (double shakeSeconds : {0.4, 0.3}) {
+            SCOPED_TRACE(std::string(shakeFirst ? "shake made first, " : "move made first, ") +
+                         std::to_string(shakeSeconds));
+            World w;
+            Tweens& t = w.subsystem<Tweens>();
+            w.random().setSeed(3);
+            SceneObject& camera = w.createObject("Camera");
+            camera.setPosition({60, 30, 0});
+            const auto move = [&] { t.moveTo(camera, {117, 0, 0}, Axis::X).duration(0.4).curve(Ease::Linear); };
+            const auto shake = [&] { t.shake(camera, {0.2f, 0.4f, 0}).duration(shakeSeconds).curve(Ease::Linear); };
+            if (shakeFirst) shake();
+            move();
+            if (!shakeFirst) shake();
+            for (int i = 0; i < 39; ++i) w.frame(kFrame);
+            EXPECT_NE(camera.position().x, 117.0f);
+            w.frame(kFrame);
+            EXPECT_EQ(camera.position(), Vec3(117, 30, 0));
+        }
+    }
+}
+
 TEST_F(TweenCombine, KillingAByTweenKeepsWhatItHadDone) {
     SceneObject& frog = make("Frog");
     TweenHandle half = tweens.moveBy(frog, {10, 0, 0}).curve(Ease::Linear);

@@ -111,10 +111,12 @@ TEST_F(TweenKinds, RotateToTakesTheShortWayRound) {
     EXPECT_NEAR(o.localEulerAngles().y, 10.0f, 1e-3f);
 }
 
-TEST_F(TweenKinds, ShakeStaysWithinItsAmountAlongOwnAxesAndEndsWhereItBegan) {
+TEST_F(TweenKinds, ShakeStaysWithinItsAmountAlongItsParentsAxesAndEndsWhereItBegan) {
     world.random().setSeed(7);
-    SceneObject& camera = make("Camera", {1, 2, 3});
-    camera.setLocalEulerAngles({0, 90, 0}); // own x is world -z
+    SceneObject& rig = make("Rig", {1, 2, 3});
+    rig.setLocalEulerAngles({0, 90, 0}); // the rig's x is world -z
+    SceneObject& camera = make("Camera", {0, 0, 0}, &rig);
+    camera.setLocalEulerAngles({35, -90, 0}); // the camera's own axes point elsewhere again
     const Vec3 start = camera.position();
     tweens.shake(camera, {0.5f, 0, 0}).curve(Ease::Linear);
 
@@ -124,8 +126,8 @@ TEST_F(TweenKinds, ShakeStaysWithinItsAmountAlongOwnAxesAndEndsWhereItBegan) {
         const Vec3 off = camera.position() - start;
         EXPECT_NEAR(off.x, 0.0f, 1e-5f);
         EXPECT_NEAR(off.y, 0.0f, 1e-5f);
-        // The reach fades with the curve: linear here.
-        EXPECT_LE(std::abs(off.z), 0.5f * (1 - (i + 1) / 100.0f) + 1e-5f) << "frame " << i + 1;
+        // The reach fades with the curve: linear here, from the frame after the shake was made.
+        EXPECT_LE(std::abs(off.z), 0.5f * (1 - i / 100.0f) + 1e-5f) << "frame " << i + 1;
         furthest = std::max(furthest, std::abs(off.z));
     }
     EXPECT_GT(furthest, 0.2f);

@@ -57,6 +57,55 @@ TEST_F(TweenTiming, DurationZeroWithoutDelayAppliesOnTheFirstFrame) {
     EXPECT_EQ(frog.localPosition(), Vec3(0, 2, 0));
 }
 
+// Makes a 0.2 s slide and a jump 0.2 s later from inside a frame: from its update, a
+// scheduled call or its late update.
+class FrameTweener final : public Behaviour {
+public:
+    enum class From { Update, ScheduledCall, LateUpdate } from = From::Update;
+    bool armed = false;
+    double madeAt = -1;
+    void update() override {
+        if (!armed) return;
+        if (from == From::Update) make();
+        if (from == From::ScheduledCall) {
+            armed = false;
+            world().after(0, [this] { make(); }, object().ref());
+        }
+    }
+    void lateUpdate() override {
+        if (armed && from == From::LateUpdate) make();
+    }
+
+private:
+    void make() {
+        armed = false;
+        madeAt = world().time().time;
+        Tweens& tweens = world().subsystem<Tweens>();
+        tweens.moveTo(object(), {10, 0, 0}, Axis::X).duration(0.2).curve(Ease::Linear);
+        tweens.moveTo(object(), {0, 0, 5}, Axis::Z).duration(0).delay(0.2);
+    }
+};
+
+TEST_F(TweenTiming, ATweenMadeDuringAFrameCountsFromThenAndLastsWhatItSays) {
+    for (auto from : {FrameTweener::From::Update, FrameTweener::From::ScheduledCall, FrameTweener::From::LateUpdate}) {
+        SCOPED_TRACE(int(from));
+        World w;
+        SceneObject& frog = w.createObject("Frog");
+        auto& maker = frog.addComponent<FrameTweener>();
+        maker.from = from;
+        w.frame(kFrame);
+        maker.armed = true;
+        while (maker.madeAt < 0) w.frame(kFrame);
+        EXPECT_EQ(frog.position(), Vec3(0)) << "nothing moves on the frame it was made";
+        for (int i = 0; i < 19; ++i) w.frame(kFrame);
+        EXPECT_NEAR(w.time().time - maker.madeAt, 0.19, 1e-9);
+        EXPECT_NEAR(frog.position().x, 9.5f, 1e-4f);
+        EXPECT_EQ(frog.position().z, 0.0f) << "the jump is due 0.2 s after it was made";
+        w.frame(kFrame);
+        EXPECT_EQ(frog.position(), Vec3(10, 0, 5));
+    }
+}
+
 struct LoopCase {
     std::string name;
     bool byTween;

@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipBank.h"
+#include "platform/audio/ClipCache.h"
 #include "platform/audio/Synth.h"
 #include "platform/audio/WavBytes.h"
 #include "platform/content/detail/Text.h"
@@ -74,6 +75,7 @@ SdlMixerBackend::~SdlMixerBackend() {
     g_channels.store(nullptr, std::memory_order_release);
     Mix_HaltChannel(-1);
     chunks_.clear();
+    clips_.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_open = false;
@@ -81,16 +83,19 @@ SdlMixerBackend::~SdlMixerBackend() {
 
 void SdlMixerBackend::prepare(const std::string& soundsDir) {
     // Made at the device's rate, so the mixer only has to widen mono to the device's channels.
-    const ClipBank bank = ClipBank::load(soundsDir, sampleRate_);
-    for (const auto& [name, clip] : bank.clips()) {
-        const auto wav = wavBytes(clip);
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-        if (!chunk) {
-            logLine("sounds: " + content::quote(name) + " cannot be handed to the mixer (" + sdlError() + "); it stays silent");
-            continue;
-        }
-        chunks_.emplace(name, std::unique_ptr<Mix_Chunk, ChunkFree>(chunk));
-    }
+    clips_ = std::make_unique<ClipCache>(loadRecipes(soundsDir), sampleRate_);
+}
+
+Mix_Chunk* SdlMixerBackend::chunk(const std::string& name) {
+    if (const auto it = chunks_.find(name); it != chunks_.end()) return it->second.get();
+    const std::optional<Clip> clip = clips_ ? clips_->take(name) : std::nullopt;
+    if (!clip) return nullptr;
+    const auto wav = wavBytes(*clip);
+    Mix_Chunk* made = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    if (!made)
+        logLine("sounds: " + content::quote(name) + " cannot be handed to the mixer (" + sdlError() + "); it stays silent");
+    chunks_.emplace(name, std::unique_ptr<Mix_Chunk, ChunkFree>(made));
+    return made;
 }
 
 void SdlMixerBackend::logOnce(const std::string& line) {
@@ -105,20 +110,21 @@ void SdlMixerBackend::halt(int channel) {
 void SdlMixerBackend::play(AudioSource& source) {
     channels_.reap();
     if (const int current = channels_.channelOf(source); current >= 0) halt(current);
-    const auto chunk = chunks_.find(source.clip);
-    if (chunk == chunks_.end()) {
+    if (!hasClip(source.clip)) {
         if (missing_.insert(source.clip).second)
             logLine("sounds: there is no sound named " + content::quote(source.clip) + " (" + presentation::where(source) +
                     " asked for it); it stays silent");
         return;
     }
+    Mix_Chunk* sound = chunk(source.clip);
+    if (!sound) return; // the mixer refused it, and that was reported
     const int channel = channels_.freeChannel();
     if (channel < 0) {
         logOnce("sounds: all " + std::to_string(kChannels) + " mixer channels are busy; sounds are dropped until one is free");
         return;
     }
     Mix_Volume(channel, mixerVolume(source.volume()));
-    if (Mix_PlayChannel(channel, chunk->second.get(), source.loop ? -1 : 0) < 0) {
+    if (Mix_PlayChannel(channel, sound, source.loop ? -1 : 0) < 0) {
         logOnce("sounds: the mixer refused to play " + content::quote(source.clip) + " (" + sdlError() + ")");
         return;
     }

@@ -14,7 +14,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Sequence.h"
 #include "platform/core/TypeInfo.h"
-#include "platform/render/Material.h"
+#include "platform/core/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
 #include "services/InterStitAds.h"
@@ -91,9 +91,7 @@ public:
     mw::TemplateRef EXP_EntryFrg;
     mw::ObjectRef cam;
     mw::ObjectRef LvesFrgHead;
-    // Scene files have no material values, so the red look is given as a renderer (on a
-    // hidden swatch object) wearing it.
-    mw::ComponentRef<mw::MeshRenderer> mat_Red;
+    mw::Material mat_Red; // the icon's look during a death flash: a file of content/materials
     mw::Material frgHead_OrigMat;
     mw::ComponentRef<mw::Text> lvesText;
     mw::ComponentRef<mw::Text> Txt_Scre;

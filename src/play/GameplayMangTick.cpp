@@ -70,8 +70,8 @@ void GameplayMang::handleDeath() {
     hsDied = false;
     mw::SceneObject* head = LvesFrgHead.get();
     hud::pulseFrogHead(head);
-    if (head && mat_Red)
-        if (auto* renderer = head->getComponent<mw::MeshRenderer>()) renderer->setMaterial(mat_Red->material());
+    if (head)
+        if (auto* renderer = head->getComponent<mw::MeshRenderer>()) renderer->setMaterial(mat_Red);
     steps::setColour(lvesText, kRed);
     schedule("RestFrgHeadMat", kFrogHeadFlashSeconds);
     --lvesCnt;

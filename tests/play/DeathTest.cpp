@@ -57,7 +57,7 @@ TEST(DeathFlash, TheIconAndLivesTurnRedForAMomentAndThePulseSettles) {
     mw::MeshRenderer& icon = *run.at("BottomBar/LivesHead").getComponent<mw::MeshRenderer>();
     const mw::Material original = icon.material();
     run.killFrog();
-    EXPECT_EQ(icon.material().name, "FrogHeadRed");
+    EXPECT_EQ(icon.material(), (mw::Material{"FrogHeadRed", {1, 0, 0, 1}, true}));
     EXPECT_EQ(run.text("BottomBar/Lives").colour, (mw::Color{1, 0, 0, 1}));
 
     run.runFor(0.29);

@@ -39,8 +39,8 @@ int checkContent(const std::string& contentDir, std::ostream& out) {
     const int sounds = checkSounds(contentDir + "/sounds", report.errors);
     for (const auto& line : report.errors)
         out << line << '\n';
-    const std::string checked = count(report.scenes, "scene") + ", " + count(report.templates, "template") +
-                                " and " + count(sounds, "sound");
+    const std::string checked = count(report.scenes, "scene") + ", " + count(report.templates, "template") + ", " +
+                                count(report.materials, "material") + " and " + count(sounds, "sound");
     if (report.errors.empty()) {
         out << "check-content: " << contentDir << ": " << checked << ", no errors\n";
         return 0;

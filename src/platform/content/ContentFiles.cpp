@@ -7,6 +7,13 @@ bool isContentName(std::string_view name) {
            name.find("..") == std::string_view::npos;
 }
 
-const char* kindWord(ContentKind kind) { return kind == ContentKind::Scene ? "scene" : "template"; }
+const char* kindWord(ContentKind kind) {
+    switch (kind) {
+    case ContentKind::Scene: return "scene";
+    case ContentKind::Template: return "template";
+    case ContentKind::Material: return "material";
+    }
+    return "file";
+}
 
 } // namespace mw

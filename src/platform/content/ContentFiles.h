@@ -1,5 +1,5 @@
 #pragma once
-// Where the text of scenes and templates comes from. A name is never a path: a store reads
+// Where the text of scenes, templates and materials comes from. A name is never a path: a store reads
 // only the names it lists, and a name that could reach outside its folder is refused.
 #include <optional>
 #include <string>
@@ -8,7 +8,7 @@
 
 namespace mw {
 
-enum class ContentKind { Scene, Template };
+enum class ContentKind { Scene, Template, Material };
 
 class ContentFiles {
 public:
@@ -27,6 +27,6 @@ public:
 // A name a content file may have: not empty, and no '/', '\\', "..", or NUL in it.
 bool isContentName(std::string_view name);
 
-const char* kindWord(ContentKind kind); // "scene" or "template"
+const char* kindWord(ContentKind kind); // "scene", "template" or "material"
 
 } // namespace mw

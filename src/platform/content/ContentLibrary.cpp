@@ -93,6 +93,10 @@ ContentReport ContentLibrary::checkAll() {
     // n times over.
     for (const auto& name : templates)
         appendNew(report.errors, seen, checker.alone(name, &layers, /*requireFields=*/false).lines());
+    const auto materials = files_->names(ContentKind::Material);
+    report.materials = static_cast<int>(materials.size());
+    for (const auto& name : materials)
+        appendNew(report.errors, seen, checker.materialErrors(name).lines());
     return report;
 }
 

@@ -19,6 +19,7 @@ class Checker;
 struct ContentReport {
     int scenes = 0;
     int templates = 0;
+    int materials = 0;
     std::vector<std::string> errors; // each once, in file order
 };
 
@@ -39,7 +40,7 @@ public:
     // file of its own, its layers against those any scene lists.
     std::vector<std::string> checkScene(const std::string& name);
     std::vector<std::string> checkTemplate(const std::string& name);
-    // Every scene and every template, and the problems of listing the folders.
+    // Every scene, template and material, and the problems of listing the folders.
     ContentReport checkAll();
 
 private:

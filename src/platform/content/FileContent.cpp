@@ -13,7 +13,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* subfolder(ContentKind kind) { return kind == ContentKind::Scene ? "scenes" : "templates"; }
+const char* subfolder(ContentKind kind) {
+    switch (kind) {
+    case ContentKind::Scene: return "scenes";
+    case ContentKind::Template: return "templates";
+    case ContentKind::Material: return "materials";
+    }
+    return "";
+}
 
 class DirectoryFiles final : public ContentFiles {
 public:
@@ -27,16 +34,15 @@ public:
             problems_.push_back(dir + ": not a content folder (it has neither scenes/ nor templates/)");
         list(ContentKind::Scene, scenes_);
         list(ContentKind::Template, templates_);
+        list(ContentKind::Material, materials_);
     }
 
-    std::vector<std::string> names(ContentKind kind) const override {
-        return kind == ContentKind::Scene ? scenes_ : templates_;
-    }
+    std::vector<std::string> names(ContentKind kind) const override { return listed(kind); }
 
     std::optional<std::string> read(ContentKind kind, const std::string& name, std::string& error) const override {
         // Only a listed name is joined to the folder, so no text a caller passes becomes a path.
-        const auto& listed = kind == ContentKind::Scene ? scenes_ : templates_;
-        if (!std::binary_search(listed.begin(), listed.end(), name)) {
+        const auto& names = listed(kind);
+        if (!std::binary_search(names.begin(), names.end(), name)) {
             error = std::string("no ") + kindWord(kind) + " file of that name";
             return std::nullopt;
         }
@@ -65,6 +71,10 @@ public:
     std::vector<std::string> listingProblems() const override { return problems_; }
 
 private:
+    const std::vector<std::string>& listed(ContentKind kind) const {
+        return kind == ContentKind::Scene ? scenes_ : kind == ContentKind::Template ? templates_ : materials_;
+    }
+
     fs::path file(ContentKind kind, const std::string& name) const { return dir_ / subfolder(kind) / (name + ".json"); }
 
     void list(ContentKind kind, std::vector<std::string>& out) {
@@ -97,7 +107,7 @@ private:
     }
 
     fs::path dir_;
-    std::vector<std::string> scenes_, templates_;
+    std::vector<std::string> scenes_, templates_, materials_;
     std::vector<std::string> problems_;
 };
 

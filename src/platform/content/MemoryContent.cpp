@@ -7,8 +7,9 @@ namespace {
 class MemoryFiles final : public ContentFiles {
 public:
     MemoryFiles(std::map<std::string, std::string> scenes, std::map<std::string, std::string> templates,
-                std::string label)
-        : scenes_(std::move(scenes)), templates_(std::move(templates)), label_(std::move(label)) {}
+                std::map<std::string, std::string> materials, std::string label)
+        : scenes_(std::move(scenes)), templates_(std::move(templates)), materials_(std::move(materials)),
+          label_(std::move(label)) {}
 
     std::vector<std::string> names(ContentKind kind) const override {
         std::vector<std::string> out;
@@ -33,22 +34,28 @@ public:
     }
 
     std::string folder(ContentKind kind) const override {
-        return label_ + (kind == ContentKind::Scene ? "/scenes" : "/templates");
+        switch (kind) {
+        case ContentKind::Scene: return label_ + "/scenes";
+        case ContentKind::Template: return label_ + "/templates";
+        case ContentKind::Material: return label_ + "/materials";
+        }
+        return label_;
     }
 
 private:
     const std::map<std::string, std::string>& texts(ContentKind kind) const {
-        return kind == ContentKind::Scene ? scenes_ : templates_;
+        return kind == ContentKind::Scene ? scenes_ : kind == ContentKind::Template ? templates_ : materials_;
     }
 
-    std::map<std::string, std::string> scenes_, templates_;
+    std::map<std::string, std::string> scenes_, templates_, materials_;
     std::string label_;
 };
 
 } // namespace
 
 MemoryContent::MemoryContent(std::map<std::string, std::string> scenes, std::map<std::string, std::string> templates,
-                             std::string label)
-    : ContentLibrary(std::make_unique<MemoryFiles>(std::move(scenes), std::move(templates), std::move(label))) {}
+                             std::string label, std::map<std::string, std::string> materials)
+    : ContentLibrary(std::make_unique<MemoryFiles>(std::move(scenes), std::move(templates), std::move(materials),
+                                                   std::move(label))) {}
 
 } // namespace mw

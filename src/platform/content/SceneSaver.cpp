@@ -147,6 +147,17 @@ private:
             if (v.is<std::monostate>())
                 return nullptr;
             break;
+        case FieldKind::Material:
+            // A material is written as the name of its file; one made in code has no file.
+            if (v.is<Material>()) {
+                if (!v.as<Material>().name.empty())
+                    return Json{{"material", v.as<Material>().name}};
+                problems_.push_back(where + ": a material made in code has no file to name; written as null");
+                return nullptr;
+            }
+            if (v.is<std::monostate>())
+                return nullptr;
+            break;
         case FieldKind::Component:
             if (v.is<ComponentHandle>())
                 return componentRef(v.as<ComponentHandle>().get(), where);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Handles.h"
+#include "platform/core/Material.h"
 #include "platform/core/Math.h"
 
 namespace mw {
@@ -23,7 +24,7 @@ using FieldList = std::vector<FieldValue>;
 
 struct FieldValue {
     std::variant<std::monostate, bool, double, std::string, Color, Vec2, Vec3, ObjectRef, TemplateRef,
-                 ComponentHandle, OperationCall, FieldList>
+                 ComponentHandle, OperationCall, Material, FieldList>
         value;
 
     FieldValue() = default;
@@ -35,7 +36,7 @@ struct FieldValue {
 };
 
 // What a field accepts; the loader reads it to parse and check scene values.
-enum class FieldKind { Int, Float, Bool, String, Color, Vec2, Vec3, Object, Template, Component, Call, List };
+enum class FieldKind { Int, Float, Bool, String, Color, Vec2, Vec3, Object, Template, Component, Call, Material, List };
 
 struct TypeInfo;
 

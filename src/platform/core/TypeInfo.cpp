@@ -29,6 +29,7 @@ std::string FieldType::describe() const {
     case FieldKind::Vec3: return "vector";
     case FieldKind::Object: return "object reference";
     case FieldKind::Template: return "template reference";
+    case FieldKind::Material: return "material";
     case FieldKind::Component:
         return component ? "reference to a " + component->name + " component" : "component reference";
     case FieldKind::Call: return "operation call";
@@ -126,6 +127,16 @@ std::string assignValue(TemplateRef& out, const FieldValue& v) {
 std::string assignValue(OperationCall& out, const FieldValue& v) {
     if (!v.is<OperationCall>()) return "expected an operation call";
     out = v.as<OperationCall>();
+    return {};
+}
+
+std::string assignValue(Material& out, const FieldValue& v) {
+    if (v.is<std::monostate>()) {
+        out = {};
+        return {};
+    }
+    if (!v.is<Material>()) return "expected a material";
+    out = v.as<Material>();
     return {};
 }
 

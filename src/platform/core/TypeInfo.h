@@ -59,6 +59,7 @@ template <> struct FieldTraits<Vec3> { static FieldType type() { return {FieldKi
 template <> struct FieldTraits<ObjectRef> { static FieldType type() { return {FieldKind::Object}; } };
 template <> struct FieldTraits<TemplateRef> { static FieldType type() { return {FieldKind::Template}; } };
 template <> struct FieldTraits<OperationCall> { static FieldType type() { return {FieldKind::Call}; } };
+template <> struct FieldTraits<Material> { static FieldType type() { return {FieldKind::Material}; } };
 template <class C> struct FieldTraits<ComponentRef<C>> {
     static FieldType type();
 };
@@ -82,6 +83,7 @@ std::string assignValue(Vec3& out, const FieldValue& v);
 std::string assignValue(ObjectRef& out, const FieldValue& v);
 std::string assignValue(TemplateRef& out, const FieldValue& v);
 std::string assignValue(OperationCall& out, const FieldValue& v);
+std::string assignValue(Material& out, const FieldValue& v);
 std::string assignComponent(ComponentHandle& out, const FieldValue& v, const TypeInfo& wanted);
 
 template <class C> std::string assignValue(ComponentRef<C>& out, const FieldValue& v) {
@@ -116,6 +118,8 @@ inline FieldValue toValue(const Vec3& v) { return v; }
 inline FieldValue toValue(const ObjectRef& v) { return v; }
 inline FieldValue toValue(const TemplateRef& v) { return v; }
 inline FieldValue toValue(const OperationCall& v) { return v; }
+// No material at all reads back as null, as a file gives it.
+inline FieldValue toValue(const Material& v) { return v == Material{} ? FieldValue{} : FieldValue{v}; }
 template <class C> FieldValue toValue(const ComponentRef<C>& v) { return v.handle(); }
 template <class E> FieldValue toValue(const std::vector<E>& v) {
     FieldList list;

@@ -7,7 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Tintable.h"
 #include "platform/core/TypeInfo.h"
-#include "platform/render/Material.h"
+#include "platform/core/Material.h"
 #include "platform/render/Primitive.h"
 
 namespace mw {

@@ -98,6 +98,12 @@ const BindCase kCases[] = {
          EXPECT_EQ(m.lamps[0].get(), otherLamp(w, 1));
          EXPECT_EQ(m.lamps[1].get(), otherLamp(w, 0));
      }},
+    {"a material from its file", R"("finish": {"material": "Glass"})",
+     [](const TestMover& m, const World&) {
+         EXPECT_EQ(m.finish, (Material{"Glass", {0.5f, 0.75f, 1, 0.25f}, true}));
+     }},
+    {"an empty material", R"("finish": null)",
+     [](const TestMover& m, const World&) { EXPECT_TRUE(m.finish.name.empty()); }},
     {"a disabled component", R"("enabled": false)",
      [](const TestMover& m, const World&) { EXPECT_FALSE(m.enabled()); }},
     {"nothing given", "",
@@ -114,6 +120,7 @@ TEST_P(Binding, SetsTheFieldThroughItsBindTable) {
     const BindCase& c = GetParam();
     TempContent dir;
     dir.copyFixtureTemplates();
+    dir.material("Glass", R"({"colour": [0.5, 0.75, 1, 0.25], "unlit": true})");
     dir.scene("S", R"({"settings": {"layers": ["Frog"]}, "objects": [
         {"name": "M", "components": {"TestMover": {)" +
                        c.fields + R"(}}},

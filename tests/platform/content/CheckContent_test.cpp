@@ -25,7 +25,7 @@ TEST(CheckContent, PassesTheFixtureFolder) {
     std::ostringstream out;
     EXPECT_EQ(checkContent(fixtureDir(), out), 0) << out.str();
     EXPECT_EQ(linesOf(out.str()),
-              std::vector<std::string>{"check-content: " + fixtureDir() + ": 1 scene, 5 templates and 0 sounds, no errors"});
+              std::vector<std::string>{"check-content: " + fixtureDir() + ": 1 scene, 5 templates, 0 materials and 0 sounds, no errors"});
 }
 
 TEST(CheckContent, ListsEveryErrorOfEveryFileOnce) {
@@ -36,6 +36,8 @@ TEST(CheckContent, ListsEveryErrorOfEveryFileOnce) {
     dir.templ("Wreck", R"({"components": {"TestLamp": {"intensity": "bright"}}})");
     dir.templ("Lost", R"({"layer": "Nowhere"})");
     dir.templ("Broken", "{");
+    // A material no scene uses is still checked.
+    dir.material("Dull", R"({"unlit": "yes"})");
     std::ostringstream out;
     EXPECT_EQ(checkContent(dir.dir(), out), 1);
     const auto lines = linesOf(out.str());
@@ -47,7 +49,8 @@ TEST(CheckContent, ListsEveryErrorOfEveryFileOnce) {
                     "end of input; expected string literal",
         dir.dir() + "/templates/Lost.json: object \"Lost\", \"layer\": unknown layer \"Nowhere\"; no scene lists it; "
                     "the scenes' layers are Cars, Default",
-        "check-content: " + dir.dir() + ": 2 scenes, 4 templates and 0 sounds, 4 errors",
+        dir.dir() + "/materials/Dull.json: \"unlit\": expected true or false, got \"yes\"",
+        "check-content: " + dir.dir() + ": 2 scenes, 4 templates, 1 material and 0 sounds, 5 errors",
     };
     EXPECT_EQ(lines, expected);
 

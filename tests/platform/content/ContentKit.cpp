@@ -60,6 +60,11 @@ void TempContent::templ(const std::string& name, const std::string& text) const 
     write(dir_ / "templates" / (name + ".json"), text);
 }
 
+void TempContent::material(const std::string& name, const std::string& text) const {
+    fs::create_directories(dir_ / "materials");
+    write(dir_ / "materials" / (name + ".json"), text);
+}
+
 void TempContent::copyFixtureTemplates() const {
     for (const auto& entry : fs::directory_iterator(fs::path(fixtureDir()) / "templates"))
         fs::copy_file(entry.path(), dir_ / "templates" / entry.path().filename());

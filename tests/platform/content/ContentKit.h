@@ -54,6 +54,7 @@ struct TestMover : mw::Behaviour {
     std::vector<mw::ComponentRef<TestLamp>> lamps;
     std::vector<mw::OperationCall> calls;
     int honks = 0;
+    mw::Material finish;
 
     // What awake saw: fields must be set before it runs.
     float speedAtAwake = -1;
@@ -79,6 +80,7 @@ struct TestMover : mw::Behaviour {
             .field("waypoints", &TestMover::waypoints)
             .field("lamps", &TestMover::lamps)
             .field("calls", &TestMover::calls)
+            .field("finish", &TestMover::finish)
             .op("Honk", &TestMover::Honk);
     }
     void Honk() { ++honks; }
@@ -103,6 +105,7 @@ public:
 
     void scene(const std::string& name, const std::string& text) const;
     void templ(const std::string& name, const std::string& text) const;
+    void material(const std::string& name, const std::string& text) const;
     void copyFixtureTemplates() const;
     std::string dir() const { return dir_.string(); }
 

@@ -17,6 +17,7 @@ struct ErrorCase {
     std::string scene; // the text of scenes/S.json
     std::string expected;
     std::map<std::string, std::string> templates{}; // besides the fixture templates
+    std::map<std::string, std::string> materials{};
 };
 
 // One object with a mover, whose fields the cases fill in.
@@ -146,6 +147,19 @@ const ErrorCase kCases[] = {
     {"a required field set to null",
      R"({"objects": [{"name": "Cam", "components": {"TestFollow": {"target": null}}}]})",
      "field \"target\": a required field"},
+    {"a material not given as one", moverScene(R"("finish": "Red")"),
+     "field \"finish\": expected a material {\"material\": \"Name\"} or null, got \"Red\""},
+    {"an unknown material", moverScene(R"("finish": {"material": "Rde"})"),
+     "field \"finish\": no material named \"Rde\" in"},
+    {"a material name that is a path", moverScene(R"("finish": {"material": "../Red"})"),
+     "field \"finish\": \"../Red\" is not a material name"},
+    {"a material file's bad colour", moverScene(R"("finish": {"material": "Red"})"),
+     "materials/Red.json: \"colour\": colour parts go from 0 to 1, got 255", {}, {{"Red", R"({"colour": [255, 0, 0]})"}}},
+    {"a material file's unknown key", moverScene(R"("finish": {"material": "Red"})"),
+     "materials/Red.json: \"color\": unknown key \"color\"; a material takes colour, unlit", {},
+     {{"Red", R"({"color": [1, 0, 0]})"}}},
+    {"a material file that is not an object", moverScene(R"("finish": {"material": "Red"})"),
+     "materials/Red.json: a material file holds {\"colour\": ..., \"unlit\": ...}, got a list", {}, {{"Red", "[1, 0, 0]"}}},
 };
 
 class Errors : public ::testing::TestWithParam<ErrorCase> {};
@@ -156,6 +170,8 @@ TEST_P(Errors, AreReportedWithFileObjectAndField) {
     dir.copyFixtureTemplates();
     for (const auto& [name, text] : c.templates)
         dir.templ(name, text);
+    for (const auto& [name, text] : c.materials)
+        dir.material(name, text);
     dir.scene("S", c.scene);
     FileContent content(dir.dir());
     const auto errors = content.checkScene("S");

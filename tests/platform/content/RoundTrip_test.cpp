@@ -43,6 +43,8 @@ std::string render(const FieldValue& v) {
         return "@" + pathOf(v.as<OperationCall>().target.get()) + "." + v.as<OperationCall>().op;
     if (v.is<TemplateRef>())
         return "template " + v.as<TemplateRef>().name;
+    if (v.is<Material>())
+        return "material " + v.as<Material>().name;
     if (v.is<ComponentHandle>()) {
         const Component* c = v.as<ComponentHandle>().get();
         return c ? "@" + pathOf(&c->object()) + ":" + c->type().name : "(no component)";

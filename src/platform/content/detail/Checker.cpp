@@ -75,9 +75,11 @@ void templateRefs(const Tree& tree, std::vector<std::string>& out) {
 } // namespace
 
 Checker::Checker(const ContentFiles& files)
-    : files_(files), sceneNames_(files.names(ContentKind::Scene)), templateNames_(files.names(ContentKind::Template)) {
+    : files_(files), sceneNames_(files.names(ContentKind::Scene)), templateNames_(files.names(ContentKind::Template)),
+      materialNames_(files.names(ContentKind::Material)) {
     std::sort(sceneNames_.begin(), sceneNames_.end());
     std::sort(templateNames_.begin(), templateNames_.end());
+    std::sort(materialNames_.begin(), materialNames_.end());
 }
 
 std::string Checker::whyNot(ContentKind kind, const std::string& name) const {
@@ -85,7 +87,10 @@ std::string Checker::whyNot(ContentKind kind, const std::string& name) const {
     if (!isContentName(name))
         return quote(name) + " is not a " + word + " name: a name is a file name of " + files_.folder(kind) +
                " without \".json\", with no '/', '\\', \"..\" or NUL in it";
-    if (!listed(kind == ContentKind::Scene ? sceneNames_ : templateNames_, name))
+    const auto& names = kind == ContentKind::Scene      ? sceneNames_
+                        : kind == ContentKind::Template ? templateNames_
+                                                        : materialNames_;
+    if (!listed(names, name))
         return "no " + word + " named " + quote(name) + " in " + files_.folder(kind);
     return {};
 }
@@ -99,6 +104,51 @@ std::optional<Json> Checker::load(ContentKind kind, const std::string& name, Rep
     }
     return parseJson(*text, report);
 }
+
+// A material file: {"colour": ..., "unlit": true}; both may be left out (white, lit).
+const Checker::MaterialResult& Checker::readMaterial(const std::string& name) {
+    if (auto it = materials_.find(name); it != materials_.end())
+        return it->second;
+    MaterialResult& result = materials_[name];
+    Report report(files_.displayPath(ContentKind::Material, name), result.errors);
+    const auto doc = load(ContentKind::Material, name, report);
+    if (!doc)
+        return result;
+    if (!doc->is_object()) {
+        report.add({}, "a material file holds {\"colour\": ..., \"unlit\": ...}, got " + describe(*doc));
+        return result;
+    }
+    Material material{name, {}, false};
+    ValueReader reader(report, *this);
+    const std::size_t before = report.count();
+    for (const auto& item : doc->items()) {
+        const Where where = Where().key(item.key());
+        if (item.key() == "colour") {
+            if (auto c = reader.colour(item.value(), where))
+                material.colour = *c;
+        } else if (item.key() == "unlit") {
+            if (auto b = reader.boolean(item.value(), where))
+                material.unlit = *b;
+        } else {
+            report.add(where, "unknown key " + quote(item.key()) + "; a material takes colour, unlit");
+        }
+    }
+    if (report.count() == before)
+        result.material = material;
+    return result;
+}
+
+std::optional<Material> Checker::material(const std::string& name, const Where& where, Report& report) {
+    if (auto why = whyNot(ContentKind::Material, name); !why.empty()) {
+        report.add(where, why);
+        return std::nullopt;
+    }
+    const MaterialResult& result = readMaterial(name);
+    report.list().append(result.errors);
+    return result.material;
+}
+
+ErrorList Checker::materialErrors(const std::string& name) { return readMaterial(name).errors; }
 
 std::shared_ptr<const SceneResult> Checker::scene(const std::string& name) {
     auto result = std::make_shared<SceneResult>();

@@ -49,6 +49,9 @@ public:
 
     const Tree* include(const std::string& name, const Where& where, Report& report) override;
     std::string whyNotTemplate(const std::string& name) const override { return whyNot(ContentKind::Template, name); }
+    std::optional<Material> material(const std::string& name, const Where& where, Report& report) override;
+    // The errors of one material file.
+    ErrorList materialErrors(const std::string& name);
 
 private:
     std::optional<Json> load(ContentKind kind, const std::string& name, Report& report);
@@ -58,8 +61,14 @@ private:
                  const std::function<void(const std::string&, const Tree&)>& visit);
 
     const ContentFiles& files_;
-    std::vector<std::string> sceneNames_, templateNames_;
+    std::vector<std::string> sceneNames_, templateNames_, materialNames_;
     std::map<std::string, std::shared_ptr<TemplateResult>> templates_;
+    struct MaterialResult {
+        std::optional<Material> material;
+        ErrorList errors;
+    };
+    const MaterialResult& readMaterial(const std::string& name);
+    std::map<std::string, MaterialResult> materials_;
     std::vector<std::string> inProgress_; // the chain of includes being read, for cycles
 };
 

@@ -1,9 +1,11 @@
 #pragma once
-// What reading one file needs to know of the other templates.
+// What reading one file needs to know of the other templates and of the materials.
+#include <optional>
 #include <string>
 
 #include "platform/content/detail/Errors.h"
 #include "platform/content/detail/Tree.h"
+#include "platform/core/Material.h"
 
 namespace mw::content {
 
@@ -15,6 +17,9 @@ public:
     virtual const Tree* include(const std::string& name, const Where& where, Report& report) = 0;
     // "" when `name` is a template that exists, else why it is not.
     virtual std::string whyNotTemplate(const std::string& name) const = 0;
+    // The material file `name` as a value, or nothing with the reason (unknown name, or the
+    // file's own errors) already in `report`.
+    virtual std::optional<Material> material(const std::string& name, const Where& where, Report& report) = 0;
 };
 
 } // namespace mw::content

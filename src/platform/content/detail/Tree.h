@@ -37,7 +37,7 @@ using ValueList = std::vector<Value>;
 
 struct Value {
     std::variant<std::monostate, bool, double, std::string, Color, Vec2, Vec3, ObjectPath, ComponentPath,
-                 TemplateRef, CallPath, ValueList>
+                 TemplateRef, CallPath, Material, ValueList>
         v;
 };
 

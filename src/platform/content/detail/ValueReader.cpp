@@ -14,6 +14,7 @@ namespace {
 
 const char* const kObjectRefForm = "an object reference {\"ref\": \"Path/To/Object\"} or null";
 const char* const kTemplateRefForm = "a template reference {\"template\": \"Name\"} or null";
+const char* const kMaterialRefForm = "a material {\"material\": \"Name\"} or null";
 const char* const kComponentRefForm = "a component reference {\"ref\": \"Path\", \"component\": \"Type\"} or null";
 const char* const kCallForm = "an operation call {\"target\": \"Path/To/Object\", \"op\": \"Name\"}";
 const char* const kColourForm = "a colour: [r, g, b] or [r, g, b, a] with parts from 0 to 1, or \"#rrggbb\" or "
@@ -259,6 +260,19 @@ std::optional<Value> ValueReader::templateRef(const Json& j, const Where& where)
     return Value{TemplateRef{name}};
 }
 
+std::optional<Value> ValueReader::materialRef(const Json& j, const Where& where) {
+    if (j.is_null())
+        return Value{};
+    if (!j.is_object() || !j.contains("material") || !onlyKeys(j, {"material"}) || !j["material"].is_string()) {
+        fail(where, kMaterialRefForm, j);
+        return std::nullopt;
+    }
+    auto material = templates_.material(j["material"].get<std::string>(), where, report_);
+    if (!material)
+        return std::nullopt;
+    return Value{std::move(*material)};
+}
+
 std::optional<Value> ValueReader::componentRef(const Json& j, const FieldType& type, const Where& where) {
     if (j.is_null())
         return Value{};
@@ -373,6 +387,7 @@ std::optional<Value> ValueReader::value(const Json& j, const FieldType& type, co
     case FieldKind::Template: return templateRef(j, where);
     case FieldKind::Component: return componentRef(j, type, where);
     case FieldKind::Call: return call(j, where);
+    case FieldKind::Material: return materialRef(j, where);
     case FieldKind::List: return list(j, type, where);
     }
     report_.add(where, "this field's type can't be set from a file");

@@ -12,7 +12,7 @@ namespace mw::content {
 
 class ValueReader {
 public:
-    ValueReader(Report& report, const TemplateSource& templates) : report_(report), templates_(templates) {}
+    ValueReader(Report& report, TemplateSource& templates) : report_(report), templates_(templates) {}
 
     std::optional<Value> value(const Json& j, const FieldType& type, const Where& where);
 
@@ -26,13 +26,14 @@ public:
     // An object's name: a non-empty string without '/' (it separates names in paths), and not
     // "." (a path's word for a template's root).
     std::optional<std::string> name(const Json& j, const Where& where);
+    std::optional<Color> colour(const Json& j, const Where& where);
 
     Report& report() { return report_; }
 
 private:
-    std::optional<Color> colour(const Json& j, const Where& where);
     std::optional<Value> objectRef(const Json& j, const Where& where);
     std::optional<Value> templateRef(const Json& j, const Where& where);
+    std::optional<Value> materialRef(const Json& j, const Where& where);
     std::optional<Value> componentRef(const Json& j, const FieldType& type, const Where& where);
     std::optional<Value> call(const Json& j, const Where& where);
     std::optional<Value> list(const Json& j, const FieldType& type, const Where& where);
@@ -41,7 +42,7 @@ private:
     void fail(const Where& where, const std::string& expected, const Json& got);
 
     Report& report_;
-    const TemplateSource& templates_;
+    TemplateSource& templates_;
 };
 
 // Whether a component of registered type `named` can be referenced where `wanted` is asked

@@ -6,11 +6,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <iostream>
 #include <thread>
 
 #include "platform/app/EngineComponents.h"
 #include "platform/app/InputScript.h"
+#include "platform/app/LiveContent.h"
 #include "platform/app/Platform.h"
 #include "platform/app/ScreenshotSchedule.h"
 #include "platform/app/WindowedSession.h"
@@ -30,6 +32,8 @@ namespace {
 // A windowed frame that took longer than this (a debugger stop, a dragged window) counts as
 // this long, so the game never leaps ahead.
 constexpr double kMaxFrameDelta = 1.0 / 3.0;
+// How often --live-content looks at the files, in real time.
+constexpr double kLiveContentSeconds = 0.25;
 
 std::string joinNames(const std::vector<std::string>& names) {
     std::string out;
@@ -188,6 +192,9 @@ int Application::runLoop(const Options& options, const InputScript& input) {
     std::size_t nextDump = 0, nextAction = 0;
     auto last = std::chrono::steady_clock::now();
     long long frames = 0;
+    std::optional<LiveContent> live;
+    if (options.liveContent) live.emplace(world_, *content_);
+    auto lastLook = last;
 
     while (!world_.quitRequested()) {
         const Time& t = world_.time();
@@ -206,6 +213,10 @@ int Application::runLoop(const Options& options, const InputScript& input) {
         // Input is the frame's first phase: the window's events, then every scripted action
         // due by the end of this frame.
         if (session_) handlePlatformInput(session_->window().pollEvents());
+        if (live && std::chrono::steady_clock::now() - lastLook >= std::chrono::duration<double>(kLiveContentSeconds)) {
+            lastLook = std::chrono::steady_clock::now();
+            live->poll();
+        }
         const double frameEndTime = t.timeSinceLaunch + delta;
         while (nextAction < input.actions.size() && input.actions[nextAction].at <= frameEndTime + Time::kEpsilon)
             actions_.dispatch(input.actions[nextAction++]);

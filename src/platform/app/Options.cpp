@@ -98,6 +98,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         ->check(secondsCheck())
         ->allow_extra_args(false);
 
+    cli.add_flag("--live-content", o.liveContent,
+                 "Reload the running scene when its scene, template or material files are saved");
     cli.add_option("--platform", o.platform, "Act as the game does on this platform (default Linux), e.g. iOS")
         ->check([](const std::string& name) {
             return name.empty() ? std::string("a platform name can't be empty") : std::string();

@@ -27,6 +27,7 @@ struct Options {
     // --check-content [DIR]: check the content folder and exit instead of running.
     std::optional<std::string> checkContent;
     std::string platform;                // "" = Linux; --platform makes a run act as another
+    bool liveContent = false;            // reload the running scene when one of its files is saved
 };
 
 struct ParsedOptions {

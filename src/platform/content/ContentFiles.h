@@ -22,6 +22,11 @@ public:
     virtual std::string folder(ContentKind kind) const = 0;
     // What listing found wrong: an unreadable folder, a file whose name can't be a content name.
     virtual std::vector<std::string> listingProblems() const { return {}; }
+    // A text that changes whenever the file is saved (for a folder: its time and size); "" when
+    // the store can't tell or the file is gone.
+    virtual std::string stamp(ContentKind, const std::string&) const { return {}; }
+    // Lists the folders again, so files made or removed since are seen.
+    virtual void relist() {}
 };
 
 // A name a content file may have: not empty, and no '/', '\\', "..", or NUL in it.

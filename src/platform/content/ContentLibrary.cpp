@@ -76,6 +76,19 @@ std::vector<std::string> ContentLibrary::checkTemplate(const std::string& name) 
     return checker.spawnable(name, &layers, /*requireFields=*/false).lines();
 }
 
+std::vector<ContentFileRef> ContentLibrary::filesOf(const std::string& scene) {
+    content::Checker checker(*files_);
+    checker.scene(scene);
+    std::vector<ContentFileRef> files{{ContentKind::Scene, scene}};
+    for (const auto& name : checker.templatesRead())
+        if (checker.whyNot(ContentKind::Template, name).empty())
+            files.push_back({ContentKind::Template, name});
+    for (const auto& name : checker.materialsRead())
+        if (checker.whyNot(ContentKind::Material, name).empty())
+            files.push_back({ContentKind::Material, name});
+    return files;
+}
+
 ContentReport ContentLibrary::checkAll() {
     ContentReport report;
     content::Checker checker(*files_);

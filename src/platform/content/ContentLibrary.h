@@ -16,6 +16,12 @@ namespace content {
 class Checker;
 }
 
+struct ContentFileRef {
+    ContentKind kind = ContentKind::Scene;
+    std::string name;
+    bool operator==(const ContentFileRef&) const = default;
+};
+
 struct ContentReport {
     int scenes = 0;
     int templates = 0;
@@ -42,6 +48,16 @@ public:
     std::vector<std::string> checkTemplate(const std::string& name);
     // Every scene, template and material, and the problems of listing the folders.
     ContentReport checkAll();
+
+    // The files a scene is made from: its own, every template it includes or can spawn, and
+    // every material they name (those that exist; a missing one is an error of the scene).
+    std::vector<ContentFileRef> filesOf(const std::string& scene);
+    // Changes whenever the file is saved; "" when it is gone or the store can't tell.
+    std::string stamp(const ContentFileRef& file) const { return files_->stamp(file.kind, file.name); }
+    // How messages show the file.
+    std::string displayPath(const ContentFileRef& file) const { return files_->displayPath(file.kind, file.name); }
+    // Lists the folders again, so files made since are found.
+    void relist() { files_->relist(); }
 
 private:
     std::unique_ptr<ContentFiles> files_;

@@ -24,14 +24,17 @@ const char* subfolder(ContentKind kind) {
 
 class DirectoryFiles final : public ContentFiles {
 public:
-    explicit DirectoryFiles(const std::string& dir) : dir_(dir) {
+    explicit DirectoryFiles(const std::string& dir) : dir_(dir) { relist(); }
+
+    void relist() override {
+        scenes_.clear(), templates_.clear(), materials_.clear(), problems_.clear();
         std::error_code ec;
         if (!fs::is_directory(dir_, ec)) {
-            problems_.push_back(dir + ": not a folder");
+            problems_.push_back(dir_.generic_string() + ": not a folder");
             return;
         }
         if (!fs::is_directory(dir_ / "scenes", ec) && !fs::is_directory(dir_ / "templates", ec))
-            problems_.push_back(dir + ": not a content folder (it has neither scenes/ nor templates/)");
+            problems_.push_back(dir_.generic_string() + ": not a content folder (it has neither scenes/ nor templates/)");
         list(ContentKind::Scene, scenes_);
         list(ContentKind::Template, templates_);
         list(ContentKind::Material, materials_);
@@ -69,6 +72,17 @@ public:
     }
 
     std::vector<std::string> listingProblems() const override { return problems_; }
+
+    std::string stamp(ContentKind kind, const std::string& name) const override {
+        const auto& names = listed(kind);
+        if (!std::binary_search(names.begin(), names.end(), name)) return {};
+        std::error_code ec;
+        const auto time = fs::last_write_time(file(kind, name), ec);
+        if (ec) return {};
+        const auto size = fs::file_size(file(kind, name), ec);
+        if (ec) return {};
+        return std::to_string(time.time_since_epoch().count()) + "/" + std::to_string(size);
+    }
 
 private:
     const std::vector<std::string>& listed(ContentKind kind) const {

@@ -150,6 +150,20 @@ std::optional<Material> Checker::material(const std::string& name, const Where& 
 
 ErrorList Checker::materialErrors(const std::string& name) { return readMaterial(name).errors; }
 
+std::vector<std::string> Checker::templatesRead() const {
+    std::vector<std::string> out;
+    for (const auto& [name, result] : templates_)
+        out.push_back(name);
+    return out;
+}
+
+std::vector<std::string> Checker::materialsRead() const {
+    std::vector<std::string> out;
+    for (const auto& [name, result] : materials_)
+        out.push_back(name);
+    return out;
+}
+
 std::shared_ptr<const SceneResult> Checker::scene(const std::string& name) {
     auto result = std::make_shared<SceneResult>();
     if (auto why = whyNot(ContentKind::Scene, name); !why.empty()) {

@@ -52,6 +52,9 @@ public:
     std::optional<Material> material(const std::string& name, const Where& where, Report& report) override;
     // The errors of one material file.
     ErrorList materialErrors(const std::string& name);
+    // The templates and materials this checker has read so far, by name.
+    std::vector<std::string> templatesRead() const;
+    std::vector<std::string> materialsRead() const;
 
 private:
     std::optional<Json> load(ContentKind kind, const std::string& name, Report& report);

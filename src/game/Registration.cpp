@@ -19,8 +19,7 @@
 #include "play/StarCollObj.h"
 #include "services/InterStitAds.h"
 #include "services/Leaderboard_Google.h"
-#include "world/RoadStr.h"
-#include "world/RvrObj.h"
+#include "world/WorldRegistration.h"
 
 namespace game {
 
@@ -48,8 +47,7 @@ void registerTypes() {
     components.add<CtrlBttns>();
     components.add<FrogCtrl>();
     components.add<DeathHeadMgr>();
-    components.add<RvrObj>();
-    components.add<RoadStr>();
+    registerWorldTypes();
     components.add<Leaderboard_Google>();
     components.add<InterStitAds>();
 
@@ -85,7 +83,7 @@ void registerTypes() {
     state.addFlag("Bkwrd", &CtrlBttns::Bkwrd);
     state.addFlag("Lft", &CtrlBttns::Lft);
     state.addFlag("Rgt", &CtrlBttns::Rgt);
-    state.addFlag("restStrs", &RoadStr::restStrs);
+    addWorldState(state);
     state.addFlag("postScore", &Leaderboard_Google::postScore);
 }
 

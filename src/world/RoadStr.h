@@ -1,15 +1,33 @@
 #pragma once
-// The road's pick-up spots. For now only the flag through which the stage manager asks for a
-// new roll of the pick-ups; the road behaviour that consumes it arrives with the stage world.
+// The road's pick-up spots: each is shown one time in seven, at a whole-unit place along the
+// lane, rolled afresh when the stage starts and again 1 s after every goal that leaves goals
+// to fill.
+#include <vector>
+
 #include "platform/core/Component.h"
+#include "platform/core/Handles.h"
+#include "platform/core/TypeInfo.h"
 
 namespace game {
 
 class RoadStr final : public mw::Behaviour {
 public:
-    // Raised by the stage manager after a goal that leaves goals open; the road's pick-up
-    // re-roll consumes it.
+    std::vector<mw::ObjectRef> roadStrLst;
+    int rndTnOn = 0; // the last roll, 0 to 6
+
+    // Raised by the stage manager after a goal that leaves goals open; the first RoadStr that
+    // ticks consumes it. Process-wide, so a request left from an earlier stage is dropped when
+    // a road starts.
     static inline bool restStrs = false;
+
+    static void bind(mw::Fields<RoadStr>& f) {
+        f.field("roadStrLst", &RoadStr::roadStrLst);
+        f.op("Setup", &RoadStr::Setup);
+    }
+
+    void start() override;
+    void update() override;
+    void Setup();
 };
 
 } // namespace game

@@ -13,11 +13,26 @@ namespace mw::detail {
 
 namespace {
 
-// Bullet multiplies the friction of the two surfaces; this gives every pair 0.6.
+// Bullet multiplies the two surfaces' values: every pair gets friction 0.6 and a twisting
+// friction of 0.2 m (the lever of the torque that holds a body against spinning on what it
+// rests on, per unit of load).
 constexpr btScalar kSurfaceFriction = 0.7745967f;
+constexpr btScalar kSurfaceSpinningFriction = 0.4472136f;
+// Bullet applies the twisting friction only where rolling friction is on; this much (1e-6 m a
+// pair) is there to switch it on and slows nothing that rolls.
+constexpr btScalar kSurfaceRollingFriction = 1e-3f;
 // A box scaled to nothing still needs a shape Bullet can handle.
 constexpr float kMinHalfExtent = 1e-4f;
 constexpr float kMinMass = 1e-3f;
+
+// The twisting friction matters most to a body whose tilt is frozen: the solver may then put
+// its whole load on one contact point, where plain friction can't stop it from turning about
+// that point, and a frog landing on a drifting log would slowly wheel off it.
+void setSurface(btCollisionObject& object) {
+    object.setFriction(kSurfaceFriction);
+    object.setSpinningFriction(kSurfaceSpinningFriction);
+    object.setRollingFriction(kSurfaceRollingFriction);
+}
 
 Pose scenePose(const SceneObject& o) { return {o.position(), o.rotation()}; }
 
@@ -244,7 +259,7 @@ void BulletWorld::syncCollider(ColliderEntry& entry, BodySlot* owner) {
     int flags = follows ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     s.object->setCollisionFlags(flags);
-    s.object->setFriction(kSurfaceFriction);
+    setSurface(*s.object);
     s.object->setRestitution(0);
     s.object->forceActivationState(follows ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     s.proxy.body = follows;
@@ -325,6 +340,7 @@ void BulletWorld::configure(BodySlot& s, double dt) {
     // would still turn under the solver.
     body.updateInertiaTensor();
     body.setFriction(kSurfaceFriction);
+    setSurface(body);
     body.setRestitution(0);
 
     if (rb.useGravity) {

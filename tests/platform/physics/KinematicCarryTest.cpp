@@ -27,6 +27,36 @@ TEST(KinematicCarry, BoxOnMovingPlatformRidesAlong) {
     EXPECT_NEAR(bodyOf(crate).velocity().x, 1.5f, 0.01f);
 }
 
+// A rider whose tilt is frozen rests its whole load on one contact point, about which plain
+// friction can't hold it: the surfaces' twisting friction must stop it from wheeling off a
+// platform that starts moving under it.
+class TiltFrozenRiderTest : public ::testing::TestWithParam<float> {};
+
+TEST_P(TiltFrozenRiderTest, KeepsItsPlaceOnAPlatformThatStartsMovingUnderIt) {
+    const float speed = GetParam();
+    World world;
+    world.subsystem<Physics>().setGravity({0, -52, 0});
+    SceneObject& raft = box(world, "Raft", {0, 0, 0}, Motion::Kinematic, {2, 1, 6});
+    bodyOf(raft).useGravity = false;
+    SceneObject& rider = box(world, "Rider", {0.3f, 0.9f, 1}, Motion::Dynamic, {0.8f, 0.8f, 0.8f});
+    bodyOf(rider).mass = 2;
+    bodyOf(rider).freezeRotationX = bodyOf(rider).freezeRotationZ = true;
+    auto& drift = raft.addComponent<Drift>();
+    steps(world, 25);
+    drift.velocity = {0, 0, speed};
+    steps(world, 50); // it slides until friction has brought it up to speed
+    const Vec3 offset = rider.position() - raft.position();
+    const float from = raft.position().z;
+    steps(world, 500);
+    const float travelled = raft.position().z - from;
+    EXPECT_NEAR(travelled, speed * 10, 1e-2f);
+    EXPECT_LT(glm::length(rider.position() - raft.position() - offset), 0.01f * travelled);
+    EXPECT_LT(std::abs(bodyOf(rider).angularVelocity().y), 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, TiltFrozenRiderTest, ::testing::Values(1.0f, 3.0f, 6.0f),
+                         [](const auto& info) { return "Speed" + std::to_string(static_cast<int>(info.param)); });
+
 TEST(KinematicCarry, TurningPlatformTurnsItsRider) {
     World world;
     SceneObject& turntable = box(world, "Turntable", {0, 0, 0}, Motion::Kinematic, {6, 0.5f, 6});

@@ -33,15 +33,20 @@ void checkLayers(const Tree& tree, const std::function<bool(const std::string&)>
 // content rules. Checked on the trees that get built as they are (a scene after its
 // overrides, a template that can be spawned), since an instance's override may be what fills
 // a template's required field.
+ObjectFacts factsOf(const Node& node) {
+    ObjectFacts facts{node.name, node.tag, {}};
+    for (const auto& spec : node.components)
+        facts.components.push_back(spec.type->name);
+    return facts;
+}
+
 void checkRequired(const Tree& tree, Report& report, const Where& prefix) {
     for (std::size_t n = 0; n < tree.nodes.size(); ++n) {
         const Node& node = tree.nodes[n];
         if (node.broken)
             continue;
         if (!contentRules().empty()) {
-            ObjectFacts facts{node.tag, {}};
-            for (const auto& spec : node.components)
-                facts.components.push_back(spec.type->name);
+            const ObjectFacts facts = factsOf(node);
             for (const auto& rule : contentRules())
                 if (std::string problem = rule(facts); !problem.empty())
                     report.add(prefix.object(tree.path(static_cast<int>(n))), problem);
@@ -60,6 +65,18 @@ void checkRequired(const Tree& tree, Report& report, const Where& prefix) {
                         "a required field; give it a value (not null)");
             }
     }
+}
+
+void checkSceneRules(const Tree& tree, Report& report) {
+    if (sceneRules().empty())
+        return;
+    std::vector<ObjectFacts> objects;
+    for (const auto& node : tree.nodes)
+        if (!node.broken)
+            objects.push_back(factsOf(node));
+    for (const auto& rule : sceneRules())
+        if (std::string problem = rule(objects); !problem.empty())
+            report.add({}, problem);
 }
 
 void templateRefs(const Tree& tree, std::vector<std::string>& out) {
@@ -196,6 +213,7 @@ std::shared_ptr<const SceneResult> Checker::scene(const std::string& name) {
     const std::string hint = "the scene's layers are " + joinList(settings.layers);
     checkLayers(result->tree, known, hint, report, {});
     checkRequired(result->tree, report, {});
+    checkSceneRules(result->tree, report);
     // Templates the scene can spawn will land among its layers too.
     closure(result->tree, result->errors, [&](const std::string& templ, const Tree& tree) {
         checkLayers(tree, known, hint, report, Where().note("template " + quote(templ)));

@@ -1,0 +1,34 @@
+#include "world/TurtleDis.h"
+
+#include "platform/core/World.h"
+#include "play/SceneSteps.h"
+
+namespace game {
+
+namespace {
+constexpr double kStep = 0.4;
+constexpr double kUnder = 1.5;
+constexpr mw::Vec3 kSplashOffset{2, 5, 0};
+} // namespace
+
+void TurtleDis::shift(float dy, const char* next, double delay) {
+    const mw::Vec3 p = object().position();
+    object().setPosition({p.x, p.y + dy, p.z});
+    if (next) schedule(next, delay);
+}
+
+void TurtleDis::disStage1() { shift(-0.5f, "disStage2", kStep); }
+void TurtleDis::disStage2() { shift(-0.5f, "disStage3", kStep); }
+void TurtleDis::disStage3() { shift(-0.5f, "disStage4", kStep); }
+
+void TurtleDis::disStage4() {
+    shift(-1.0f, "disStage5", kUnder);
+    steps::spawn(world(), Prf_Splsh, object().position() + kSplashOffset);
+}
+
+void TurtleDis::disStage5() { shift(1.0f, "disStage6", kStep); }
+void TurtleDis::disStage6() { shift(0.5f, "disStage7", kStep); }
+void TurtleDis::disStage7() { shift(0.5f, "disStage8", kStep); }
+void TurtleDis::disStage8() { shift(0.5f, nullptr, 0); }
+
+} // namespace game

@@ -138,6 +138,8 @@ game::FrogCtrl& Yard::frogOn(mw::SceneObject& ground) {
     if (!frog) throw std::runtime_error("no frog template");
     auto& ctrl = *frog->getComponent<game::FrogCtrl>();
     runFor(1);
+    // Standing still before it is put down: the drop is short and slow.
+    frog->getComponent<mw::RigidBody>()->setVelocity({0, 0, 0});
     frog->setPosition(ground.position() + mw::Vec3(0, 0.5f + 0.6f, 0));
     const mw::ObjectRef target = ground.ref();
     if (!until([&] { return ctrl.curCollObj == target; }, 0.5)) throw std::runtime_error("the frog did not land");

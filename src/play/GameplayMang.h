@@ -254,6 +254,11 @@ private:
     // The game ends, by the last life or by the clock.
     void endGame();
 
+    // The time bonus: the score takes what was counted (GameplayMangBonus.cpp), or, when the
+    // next stage loads first, what was counted and what was still to count.
+    void payBonus();
+    void payRestOfBonus();
+
     void writeLives();
     void writeStars();
     mw::Light* light() const;
@@ -263,6 +268,11 @@ private:
     // scheduled (after a death or a goal just before the clock ran out) must not bring play
     // back to life in a finished stage.
     bool stageOver_ = false;
+    // Set when the game ends, by the last life or by the clock: the stage can then no longer
+    // be cleared.
+    bool gameOver_ = false;
+    // From the start of the time bonus's count until it is in the score.
+    bool bonusCounting_ = false;
 };
 
 } // namespace game

@@ -27,10 +27,11 @@ constexpr mw::Vec2 kLivesResting{1.6f, 1.2f};
 } // namespace
 
 mw::Sequence GameplayMang::AddBns() {
+    bonusCounting_ = true;
     co_await mw::wait(kCountStartDelay);
     steps::spawn(world(), SFX_Tick);
     // Whole seconds only: whatever is left under one second on the last pass is dropped.
-    while (curTme > 0) {
+    while (curTme > 0 && bonusCounting_) {
         curTme -= 1;
         ++curBns;
         if (curTme < 1) curTme = 0;
@@ -38,10 +39,30 @@ mw::Sequence GameplayMang::AddBns() {
         steps::setText(Txt_Bns, std::to_string(curBns));
         co_await mw::wait(kCountStepSeconds);
     }
+    // Paid already if the next stage's load came first.
+    if (!bonusCounting_) co_return;
+    payBonus();
+    schedule("UpdateScre", 0);
+}
+
+void GameplayMang::payRestOfBonus() {
+    if (!bonusCounting_) return;
+    // The passes the count has still to make, one point each, as it would have paid them.
+    if (curTme >= 1)
+        curBns += static_cast<int>(curTme);
+    else if (curTme > 0)
+        curBns += 1;
+    curTme = 0;
+    payBonus();
+    // A scheduled refresh would go with the scene: the best score is stored now.
+    UpdateScre();
+}
+
+void GameplayMang::payBonus() {
     // The score rises once, at the end of the count.
+    bonusCounting_ = false;
     curScreAdd = kBonusPulse;
     curScre += curBns;
-    schedule("UpdateScre", 0);
     steps::spawn(world(), SFX_BnsAdd);
 }
 

@@ -55,6 +55,11 @@ void GameplayMang::Fwork3() {
 }
 
 // The run's lives, score and stars go on into the next stage; its own start resets the rest.
-void GameplayMang::LdNxtStg() { world().loadScene(Str_NxtStg); }
+// A long time bonus can still be counting when the load comes (the count takes a frame per
+// second left): what it has not counted yet is paid first, so none of it is lost.
+void GameplayMang::LdNxtStg() {
+    payRestOfBonus();
+    world().loadScene(Str_NxtStg);
+}
 
 } // namespace game

@@ -92,7 +92,9 @@ void GameplayMang::handleGoal() {
     Leaderboard_Google::postScore = true;
     const mw::TemplateRef* jingles[] = {&SFX_Jing_Gol1, &SFX_Jing_Gol2, &SFX_Jing_Gol3, &SFX_Jing_Gol4};
     if (curGoalCnt >= 1 && curGoalCnt <= 4) steps::spawn(world(), *jingles[curGoalCnt - 1]);
-    if (curGoalCnt == hwManyGols) clearStage();
+    // A game that this frame's death (or an earlier one) has ended stays over: a crocodile's
+    // bite can take the last life in the frame the last goal fills, and game over wins.
+    if (curGoalCnt == hwManyGols && !gameOver_) clearStage();
     if (curGoalCnt < hwManyGols) {
         CmFllw::fndNewFrg = true;
         schedule("SpnMainFrg", kNextFrogDelay);
@@ -142,6 +144,7 @@ void GameplayMang::timeOut() {
 }
 
 void GameplayMang::endGame() {
+    gameOver_ = true;
     schedule("DethSeq", kGameOverStepDelay);
     steps::spawn(world(), SFX_GamOvr);
     gameIsActv = false;

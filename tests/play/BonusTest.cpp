@@ -63,6 +63,41 @@ TEST(TimeBonus, ThePanelCountsDownWithOneDecimalAfterASecond) {
     EXPECT_EQ(GameplayMang::curScre, 45);
 }
 
+// The count takes a pass a frame (at least 0.015 s each) and the next stage loads 7.08 s after
+// the clear: at 100 fps about 304 seconds left still count off in time, at 30 fps about 182.
+struct LongBonusCase {
+    const char* name;
+    double frame;
+    float secondsLeft;
+    int bonus;
+};
+
+class LongTimeBonus : public ::testing::TestWithParam<LongBonusCase> {};
+
+TEST_P(LongTimeBonus, IsPaidInFullWhenTheNextStageLoadsBeforeTheCountEnds) {
+    const LongBonusCase c = GetParam();
+    StageRun run([](mw::World&) { GameplayMang::curScre = 100; });
+    run.manager().hwManyGols = 1;
+    run.runTo(7);
+    GameplayMang::curTme = c.secondsLeft;
+    run.fillGoal();
+    int passesSeen = 0;
+    while (run.world.sceneName() != "PlayNextStage" && run.sinceStart() < 20) {
+        run.world.frame(c.frame);
+        if (run.world.sceneName() != "PlayNextStage") passesSeen = run.manager().curBns;
+    }
+    ASSERT_EQ(run.world.sceneName(), "PlayNextStage");
+    EXPECT_LT(passesSeen, c.bonus) << "the count was still running at the load";
+    EXPECT_EQ(GameplayMang::curScre, 100 + c.bonus);
+    EXPECT_EQ(run.pref("TpScre"), 100 + c.bonus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SecondsLeft, LongTimeBonus,
+    ::testing::Values(LongBonusCase{"FourHundredAt100Fps", 0.01, 400.5f, 400},
+                      LongBonusCase{"TwoHundredAt30Fps", 1.0 / 30, 200.25f, 200}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct StarCase {
     const char* name;
     int starsBefore;

@@ -51,6 +51,25 @@ INSTANTIATE_TEST_SUITE_P(Lives, Death,
                                            DeathCase{"AlreadyNone", 0, -1, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Death, TheLastLifeLostInTheFrameOfTheLastGoalEndsTheGameAndClearsNothing) {
+    StageRun run([](mw::World&) { GameplayMang::lvesCnt = 1; });
+    run.manager().hwManyGols = 1;
+    run.runTo(8);
+    // A crocodile's bite raises the death flag itself, so both can come in one frame.
+    GameplayMang::hsDied = true;
+    run.fillGoal();
+    EXPECT_EQ(GameplayMang::lvesCnt, 0);
+    EXPECT_EQ(GameplayMang::curGoalCnt, 1);
+    EXPECT_EQ(run.count("GameOverSound"), 1);
+    EXPECT_EQ(run.pref("PlayNextStageUnlocked"), 0) << "no unlock for a stage that ended in game over";
+    run.runFor(1.2);
+    EXPECT_EQ(run.pref("AdCntr"), 1) << "the game-over step ran";
+    run.runFor(8);
+    EXPECT_EQ(run.world.sceneName(), "PlayStage") << "no next stage";
+    EXPECT_EQ(run.manager().curBns, 0);
+    EXPECT_EQ(run.count("Firework0"), 0);
+}
+
 TEST(DeathFlash, TheIconAndLivesTurnRedForAMomentAndThePulseSettles) {
     StageRun run([](mw::World&) { GameplayMang::lvesCnt = 3; });
     run.runTo(8);

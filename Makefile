@@ -23,9 +23,11 @@ play: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# The engine's benchmarks beside their floors on the bare libraries; writes
+# $(BUILD)/bench-results.json and prints each ratio against its aim (see docs/performance.md).
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
-	@for b in $(BUILD)/bench/bench_*; do echo "== $$(basename $$b)"; $$b --benchmark_min_time=0.2; done
+	bench/run-all $(BUILD)
 
 # The binary, content, menu entry, icon and manual page under PREFIX (default /usr/local;
 # `make install PREFIX=$$HOME/.local` needs no root).

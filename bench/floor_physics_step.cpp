@@ -1,0 +1,138 @@
+// The floor under bench_physics_step: the same bodies stepped by bare Bullet, with nothing of
+// the engine in between. Plain boxes; the vehicles on a group that does not collide with
+// itself; each river object a kinematic box moved to its next pose before the step, carrying
+// two trigger boxes placed against it; 150 static triggers. What the engine's step costs above
+// this is the engine's own.
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr float kStageHalfWidth = 60;
+constexpr float kStep = 0.02f;
+constexpr short kFrog = 1, kVehicles = 2, kRiver = 4, kZones = 8, kGround = 16;
+constexpr float kFriction = 0.7745967f;
+
+struct Floor {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+    struct Car {
+        btRigidBody* body;
+        float speed;
+    };
+    struct Log {
+        btRigidBody* body;
+        float speed;
+        btCollisionObject* tops[2];
+    };
+    std::vector<Car> cars;
+    std::vector<Log> logs;
+
+    btBoxShape* box(btVector3 size) {
+        shapes.push_back(std::make_unique<btBoxShape>(size * 0.5f));
+        return static_cast<btBoxShape*>(shapes.back().get());
+    }
+    btRigidBody* body(btVector3 at, btVector3 size, float mass, short group, short mask, bool kinematic = false) {
+        btBoxShape* shape = box(size);
+        btVector3 inertia(0, 0, 0);
+        if (!kinematic) shape->calculateLocalInertia(mass, inertia);
+        auto b = std::make_unique<btRigidBody>(kinematic ? 0 : mass, nullptr, shape, inertia);
+        b->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+        b->setFriction(kFriction);
+        if (kinematic) b->setCollisionFlags(b->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        b->forceActivationState(DISABLE_DEACTIVATION);
+        btRigidBody* raw = b.get();
+        world.addRigidBody(raw, group, mask);
+        objects.push_back(std::move(b));
+        return raw;
+    }
+    btCollisionObject* fixed(btVector3 at, btVector3 size, bool trigger, short group, short mask, bool moving = false) {
+        auto o = std::make_unique<btCollisionObject>();
+        o->setCollisionShape(box(size));
+        o->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+        o->setFriction(kFriction);
+        int flags = moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+        if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        o->setCollisionFlags(flags);
+        o->forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+        btCollisionObject* raw = o.get();
+        world.addCollisionObject(raw, group, mask);
+        objects.push_back(std::move(o));
+        return raw;
+    }
+
+    Floor() {
+        world.setGravity({0, -9.81f, 0});
+        world.setForceUpdateAllAabbs(false);
+        broadphase.setVelocityPrediction(0.5f);
+        const short dynamic = kFrog | kVehicles;
+        fixed({0, -0.5f, 10}, {2 * kStageHalfWidth + 20, 1, 24}, false, kGround, dynamic);
+        body({0, 0.3f, -3}, {0.6f, 0.6f, 0.6f}, 1, kFrog, kGround | kVehicles | kRiver | kZones);
+        for (int i = 0; i < 60; ++i) {
+            const int lane = i % 6;
+            btRigidBody* car = body({-kStageHalfWidth + float(i / 6) * 12 + float(lane) * 1.7f, 0.6f, 2 + lane * 3.5f},
+                                    {3, 1.2f, 1.6f}, 800, kVehicles, kGround | kFrog);
+            cars.push_back({car, (lane % 2 ? 1.f : -1.f) * (4 + float(lane))});
+        }
+        for (int i = 0; i < 40; ++i) {
+            const int lane = i % 5;
+            const btVector3 at(-kStageHalfWidth + float(i / 5) * 15 + float(lane) * 2.3f, -0.2f, 28 + lane * 3.0f);
+            Log log{body(at, {4, 0.6f, 1.4f}, 0, kRiver, kFrog, true), (lane % 2 ? 1.f : -1.f) * (1.5f + float(lane) * 0.5f),
+                    {}};
+            for (int t = 0; t < 2; ++t)
+                log.tops[t] = fixed(at + btVector3(t ? 1.2f : -1.2f, 0.5f, 0), {1.4f, 0.6f, 1.2f}, true, kRiver, kFrog, true);
+            logs.push_back(log);
+        }
+        for (int i = 0; i < 150; ++i)
+            fixed({-kStageHalfWidth + float(i % 30) * 4, 0, 1 + float(i / 30) * 8}, {3, 2, 3}, true, kZones, kFrog);
+    }
+
+    // What the game's behaviours and the engine's sync do each step, done directly.
+    void step() {
+        for (Car& c : cars) {
+            btTransform t = c.body->getWorldTransform();
+            if (std::abs(t.getOrigin().x()) > kStageHalfWidth) {
+                t.getOrigin().setX(-t.getOrigin().x() * 0.99f);
+                c.body->setWorldTransform(t);
+            }
+            const btVector3 v = c.body->getLinearVelocity();
+            c.body->setLinearVelocity({c.speed, v.y(), 0});
+        }
+        for (Log& l : logs) {
+            btTransform t = l.body->getWorldTransform();
+            const float x = t.getOrigin().x();
+            t.getOrigin().setX(std::abs(x) > kStageHalfWidth ? -x * 0.99f : x + l.speed * kStep);
+            l.body->setWorldTransform(t);
+            for (int k = 0; k < 2; ++k)
+                l.tops[k]->setWorldTransform(
+                    btTransform(btQuaternion::getIdentity(), t.getOrigin() + btVector3(k ? 1.2f : -1.2f, 0.5f, 0)));
+        }
+        world.stepSimulation(kStep, 0, kStep);
+        // The contacts the engine turns into events, read the same way.
+        int touching = 0;
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i)
+            touching += dispatcher.getManifoldByIndexInternal(i)->getNumContacts() > 0;
+        benchmark::DoNotOptimize(touching);
+    }
+};
+
+void BM_FloorPhysicsStep(benchmark::State& state) {
+    Floor floor;
+    for (int i = 0; i < 50; ++i) floor.step();
+    for (auto _ : state) floor.step();
+    state.counters["objects"] = double(floor.world.getNumCollisionObjects());
+}
+BENCHMARK(BM_FloorPhysicsStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

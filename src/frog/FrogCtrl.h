@@ -7,6 +7,8 @@
 // The work is split by concern: start-up and shared steps (FrogCtrl.cpp), the hop cycle
 // (FrogCtrlJumps.cpp, FrogCtrlPoses.cpp), solid contacts (FrogCtrlCollisions.cpp), trigger
 // volumes (FrogCtrlTriggers.cpp, FrogCtrlRewards.cpp) and the deaths (FrogCtrlDeaths.cpp).
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Handles.h"
 #include "platform/core/Math.h"
@@ -195,7 +197,8 @@ private:
     // Solid contacts (FrogCtrlCollisions.cpp).
     void landOnRiverObject(mw::SceneObject& riverObject);
 
-    // Deaths (FrogCtrlDeaths.cpp). Each starts only on a frog that is not dying yet.
+    // Deaths (FrogCtrlDeaths.cpp). Each starts on a frog that is not dying yet, or that began
+    // to die in this same physics step.
     bool beginDying();
     void carDeath();
     bool dieWhereItStands();
@@ -205,6 +208,7 @@ private:
     void screenEdgeDeath();
 
     bool dying_ = false;
+    std::uint64_t dyingStep_ = 0; // the physics step of the first fatal contact
     // The last object tagged as a river object that had no river behaviour, so a frog that
     // keeps landing on it reports it once.
     mw::ObjectRef reportedBareRiverObject_;

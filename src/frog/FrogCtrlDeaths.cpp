@@ -1,9 +1,12 @@
 // The frog's deaths. Each shows the death on the spot, screams, raises the play state's
 // hsDied for the stage manager and removes the frog, at once or a second later. A frog dies
-// once: some deaths leave it solid for its last second, and a fatal contact in that second
-// must not start a second sequence and cost a second life.
+// once: some deaths leave it solid for its last second, and a fatal contact in a later step
+// of that second must not start a second sequence. Contacts found in the same step as the
+// first fatal one all play out (a screen edge and the water: a scream and a splash); they
+// raise the same flag before the stage manager looks, so the frog still costs one life.
 #include "frog/FrogCtrl.h"
 #include "platform/core/World.h"
+#include "platform/physics/Physics.h"
 #include "platform/tween/Tweens.h"
 #include "play/GameplayMang.h"
 #include "play/SceneSteps.h"
@@ -37,8 +40,10 @@ constexpr double kSolidFallSeconds = 1.2;
 } // namespace
 
 bool FrogCtrl::beginDying() {
-    if (dying_) return false;
+    const std::uint64_t step = world().subsystem<mw::Physics>().stepCount();
+    if (dying_) return step == dyingStep_;
     dying_ = true;
+    dyingStep_ = step;
     return true;
 }
 

@@ -25,16 +25,18 @@ void FrogCtrl::onTriggerEnter(mw::Collider& other) {
     // A copy: a check may remove or re-tag the volume.
     const std::string tag = volume.tag();
 
+    // A dying frog fills no goal and collects nothing: one frog is one goal or one life.
+    const bool alive = !dying_;
     for (int slot = 0; slot < 4; ++slot)
-        if (tag == kGoalTags[slot]) enterGoal(volume, slot);
+        if (tag == kGoalTags[slot] && alive) enterGoal(volume, slot);
     if (tag == "LH_ScrnColl" || tag == "RH_ScrnColl") screenEdgeDeath();
     if (tag == "PosColl") enterRow(volume);
     if (tag == "Car") carDeath();
     if (tag == "RvrDeath") waterDeath();
     if (tag == "FenceDeath" || tag == "HitRck") fenceOrRockDeath(tag == "HitRck");
-    if (tag == "GftBox") takeGiftBox(volume);
-    if (tag == "LfeStar") takeStar(volume);
-    if (tag == "TmeBns") takeTimeBonus(volume);
+    if (tag == "GftBox" && alive) takeGiftBox(volume);
+    if (tag == "LfeStar" && alive) takeStar(volume);
+    if (tag == "TmeBns" && alive) takeTimeBonus(volume);
     if (tag == "SetPositColl") enterPlatformSlot(other);
     if (tag == "LH_Edge") edgeFall(Side::Left, Form::Trigger);
     if (tag == "RH_Edge") edgeFall(Side::Right, Form::Trigger);
@@ -49,7 +51,7 @@ void FrogCtrl::onTriggerEnter(mw::Collider& other) {
         playSound(SFX_FrgBounce);
     }
     if (tag == "PierSetPosit") alignToPier(volume, kPierSlideSeconds);
-    if (tag == "PerfJmpColl") enterPerfectJump(volume);
+    if (tag == "PerfJmpColl" && alive) enterPerfectJump(volume);
     if (tag == "JmpYFceColl") GameplayMang::highJmpFrg = !GameplayMang::highJmpFrg;
 }
 

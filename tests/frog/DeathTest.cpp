@@ -277,5 +277,37 @@ TEST(DyingFrog, ThatKeepsItsColliderStartsNoSecondDeath) {
     }
 }
 
+TEST(DyingFrog, FillsNoGoalAndCollectsNothing) {
+    struct Volume {
+        const char* tag;
+        const bool* raised; // the play-state flag it would raise
+    };
+    const Volume volumes[] = {{"Goal1", &GameplayMang::hsRechedGoal}, {"GftBox", &GameplayMang::updatScre},
+                              {"LfeStar", &GameplayMang::addExLfeCnt}, {"TmeBns", &GameplayMang::addTme},
+                              {"PerfJmpColl", &GameplayMang::updatScre}};
+    for (bool sameStep : {true, false}) {
+        for (const Volume& v : volumes) {
+            SCOPED_TRACE(std::string(v.tag) + (sameStep ? " in the step of the death" : " a step later"));
+            Yard yard;
+            yard.settledFrog();
+            yard.volumeAtFrog("RH_ScrnColl"); // a death that leaves the frog solid for a second
+            if (!sameStep) {
+                ASSERT_TRUE(yard.untilDying());
+                GameplayMang::hsDied = false;
+            }
+            const int score = GameplayMang::curScre;
+            const float clock = GameplayMang::curTme;
+            mw::SceneObject& volume = yard.volumeAtFrog(v.tag);
+            yard.runFor(0.1);
+            ASSERT_TRUE(yard.ctrl().isDying());
+            EXPECT_FALSE(*v.raised);
+            EXPECT_EQ(GameplayMang::curScre, score);
+            EXPECT_EQ(GameplayMang::curTme, clock);
+            EXPECT_FALSE(GameplayMang::gol1_Complet);
+            EXPECT_TRUE(volume.activeInHierarchy() && !volume.destroying()) << "left where it is";
+        }
+    }
+}
+
 } // namespace
 } // namespace frogtest

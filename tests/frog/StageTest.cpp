@@ -12,20 +12,21 @@ using game::GameplayMang;
 
 constexpr double kFirstFrogSettled = 7.5; // spawned at 6.6 s above the start row
 
-TEST(StageDeaths, TwoFatalContactsInOneStepCostOneLife) {
+TEST(StageDeaths, TwoFatalContactsInOneStepPlayOutBothAndCostOneLife) {
     Stage stage;
     stage.runTo(kFirstFrogSettled);
     ASSERT_TRUE(stage.frog());
     ASSERT_EQ(GameplayMang::lvesCnt, 4);
     // Reported in the order the volumes were made: the screen edge, which leaves the frog
-    // solid, and then the water.
+    // solid, and then the water, found in the same step.
     stage.volumeAtFrog("RH_ScrnColl");
     stage.volumeAtFrog("RvrDeath");
     stage.runFor(0.1);
     EXPECT_EQ(GameplayMang::lvesCnt, 3);
-    EXPECT_EQ(stage.count("ScreamSound"), 1);
-    EXPECT_EQ(stage.count("SplashSound"), 0) << "the water found a frog already dying";
-    EXPECT_TRUE(stage.frog()) << "gone after its second, not at once";
+    EXPECT_EQ(stage.count("ScreamSound"), 2) << "each death screams";
+    EXPECT_EQ(stage.count("SplashSound"), 1) << "the water's death plays out too";
+    EXPECT_EQ(stage.count("FenceDeathFrog"), 1);
+    EXPECT_FALSE(stage.frog()) << "the water removes the frog at once";
     EXPECT_EQ(stage.gravity(), mw::Vec3(0, -150, 0)) << "set by the stage manager at the death";
 }
 

@@ -13,7 +13,10 @@ Vec3 Physics::gravity() const { return bullet_->gravity(); }
 
 void Physics::setGravity(const Vec3& gravity) { bullet_->setGravity(gravity); }
 
-void Physics::fixedStep(double dt) { bullet_->step(dt); }
+void Physics::fixedStep(double dt) {
+    ++steps_;
+    bullet_->step(dt);
+}
 
 void Physics::sceneLoaded() { bullet_->setGravity(world_.settings().gravity); }
 

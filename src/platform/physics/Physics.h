@@ -3,6 +3,7 @@
 // ticks) it takes up what the game changed in the scene, steps once by exactly the fixed step,
 // writes the bodies' poses back to their objects and then tells behaviours about new trigger
 // entries and new contacts. See docs/physics.md.
+#include <cstdint>
 #include <memory>
 
 #include "platform/core/Math.h"
@@ -30,6 +31,10 @@ public:
     Vec3 gravity() const;
     void setGravity(const Vec3& gravity);
 
+    // Steps taken so far; during a step's contact events, the number of that step. Contacts
+    // with the same number were found together.
+    std::uint64_t stepCount() const { return steps_; }
+
     void fixedStep(double dt) override;
     void sceneLoaded() override;
 
@@ -41,6 +46,7 @@ private:
 
     World& world_;
     std::unique_ptr<detail::BulletWorld> bullet_;
+    std::uint64_t steps_ = 0;
 };
 
 } // namespace mw

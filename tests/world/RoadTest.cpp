@@ -76,7 +76,8 @@ TEST(Vehicle, WheelsOfBothDirectionsTurnAtAFifthOfTheSpeedBackwardAboutX) {
         SCOPED_TRACE(sped);
         Yard yard;
         game::Frg_CrCtrl& car = yard.car(sped, {10, 0.5f, 0});
-        yard.runFor(0.25); // a quarter turn at one turn a second, from the first frame on
+        yard.frames(1);    // the car starts and sets its wheels turning
+        yard.runFor(0.25); // a quarter turn at one turn a second
         const mw::Vec3 up = wheelUp(car);
         EXPECT_NEAR(up.y, 0, 0.02f);
         EXPECT_NEAR(up.z, -1, 0.02f);

@@ -27,12 +27,13 @@ void GameplayMang::DethSeq() {
     screen::slideY(UI_BttmBar, screen::belowBottom(h), kBarsLeaveSeconds);
     MoveGO_UIontoScrn();
 
+    // One write, one commit: a kill between a write of the full count and its reset would
+    // leave a count that never comes round again.
     mw::PrefStore& prefs = w.prefs();
-    prefs.setInt(prefkeys::kAdCounter, prefs.getInt(prefkeys::kAdCounter) + 1);
-    if (prefs.getInt(prefkeys::kAdCounter) == kGameOversPerAd) {
-        prefs.setInt(prefkeys::kAdCounter, 0);
-        schedule("PlyAd", kGameOverAdDelay);
-    }
+    const int gameOvers = prefs.getInt(prefkeys::kAdCounter) + 1;
+    const bool adDue = gameOvers == kGameOversPerAd;
+    prefs.setInt(prefkeys::kAdCounter, adDue ? 0 : gameOvers);
+    if (adDue) schedule("PlyAd", kGameOverAdDelay);
     Leaderboard_Google::postScore = true;
 }
 

@@ -1,6 +1,10 @@
 // The game-over step, ad pacing, the best score, replay and quit.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
 #include "PlayKit.h"
 #include "platform/core/Log.h"
 #include "platform/render/Light.h"
@@ -8,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "play/RestScrLveSta.h"
 #include "services/Leaderboard_Google.h"
+#include "support/RunGame.h"
 
 using game::GameplayMang;
 using playtest::StageRun;
@@ -44,6 +49,35 @@ TEST_P(AdPacing, AnAdComesWithEverySecondGameOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counter, AdPacing, ::testing::Values(AdCase{0, 1, false}, AdCase{1, 0, true}));
+
+// Frames in the save file's -wal: every commit appends at least one.
+long walFrames(const std::string& db) {
+    std::ifstream wal(db + "-wal", std::ios::binary);
+    unsigned char header[12] = {};
+    if (!wal.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
+    const long pageSize = (long{header[8]} << 24) | (long{header[9]} << 16) | (long{header[10]} << 8) | header[11];
+    const auto size = static_cast<long>(std::filesystem::file_size(db + "-wal"));
+    return (size - 32) / (pageSize + 24);
+}
+
+// Writing the full count and then its reset as two commits lets a kill between them leave a
+// count that never comes round again: the step stores the counter once.
+TEST(AdPacing, TheGameOverStepStoresTheCounterInOneCommit) {
+    for (int before : {0, 1}) {
+        SCOPED_TRACE(before);
+        mwtest::TempDir dir;
+        const std::string path = dir.file("save.db");
+        StageRun run([&](mw::World& w) {
+            w.setPrefs(mw::PrefStore::open(path));
+            w.prefs().setInt("AdCntr", before);
+        });
+        const long frames = walFrames(path);
+        ASSERT_GT(frames, 0);
+        run.manager().DethSeq();
+        EXPECT_EQ(walFrames(path) - frames, 1);
+        EXPECT_EQ(run.pref("AdCntr"), before == 1 ? 0 : 1);
+    }
+}
 
 TEST(Ads, WithNoAdShowerThereIsNothingToShow) {
     StageRun run;

@@ -2,14 +2,37 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <utility>
 
 namespace mw {
 
-std::unique_ptr<Database> Database::open(const std::string& path, std::string& error) {
+namespace {
+
+// A file name as a URI path: every byte but the plain ones percent-encoded, so no '?' or
+// '#' in a folder's name is read as the start of URI parameters.
+std::string uriPath(const std::string& path) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::unique_ptr<Database> Database::openWith(const std::string& name, const std::string& path, int flags,
+                                             std::string& error) {
     sqlite3* handle = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &handle,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(name.c_str(), &handle, flags, nullptr);
     if (rc != SQLITE_OK) {
         // SQLite hands back a handle even when opening fails; it carries the reason.
         error = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
@@ -18,6 +41,15 @@ std::unique_ptr<Database> Database::open(const std::string& path, std::string& e
     }
     sqlite3_extended_result_codes(handle, 1);
     return std::unique_ptr<Database>(new Database(handle, path));
+}
+
+std::unique_ptr<Database> Database::open(const std::string& path, std::string& error) {
+    return openWith(path, path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
+}
+
+std::unique_ptr<Database> Database::openReadOnly(const std::string& path, bool immutable, std::string& error) {
+    if (!immutable) return openWith(path, path, SQLITE_OPEN_READONLY, error);
+    return openWith("file:" + uriPath(path) + "?immutable=1", path, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error);
 }
 
 Database::~Database() {

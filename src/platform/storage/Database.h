@@ -59,6 +59,10 @@ public:
     // Opens (creating if missing) a database file, or ":memory:". Null on failure, with
     // SQLite's reason in `error`.
     static std::unique_ptr<Database> open(const std::string& path, std::string& error);
+    // Opens an existing file for reading only. `immutable` also promises SQLite that nothing
+    // changes the file meanwhile, so it needs no lock and no -shm beside it: the only way to
+    // read a WAL-mode file in a folder that cannot be written, where no -shm exists.
+    static std::unique_ptr<Database> openReadOnly(const std::string& path, bool immutable, std::string& error);
 
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -83,6 +87,8 @@ public:
 private:
     friend class Statement;
     Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+    static std::unique_ptr<Database> openWith(const std::string& name, const std::string& path, int flags,
+                                              std::string& error);
     void noteError(int rc);
     void noteError(int rc, std::string message);
 

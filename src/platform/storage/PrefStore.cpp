@@ -24,14 +24,14 @@ constexpr std::string_view kUpsert =
 
 } // namespace
 
-PrefStore::PrefStore(std::string path, std::unique_ptr<Database> db, bool inMemoryFallback)
-    : path_(std::move(path)), db_(std::move(db)), inMemoryFallback_(inMemoryFallback) {}
+PrefStore::PrefStore(std::string path, std::unique_ptr<Database> db, bool inMemoryFallback, bool readOnly)
+    : path_(std::move(path)), db_(std::move(db)), inMemoryFallback_(inMemoryFallback), readOnly_(readOnly) {}
 
 PrefStore::~PrefStore() = default;
 
 std::unique_ptr<PrefStore> PrefStore::open(const std::string& path) {
     SaveFile file = openSaveFile(path);
-    std::unique_ptr<PrefStore> store(new PrefStore(path, std::move(file.db), file.inMemory));
+    std::unique_ptr<PrefStore> store(new PrefStore(path, std::move(file.db), file.inMemory, file.readOnly));
     if (store->db_ && !store->load()) {
         logLine("preferences in " + path + " cannot be loaded (" + store->db_->error() +
                 "); nothing will be saved this session");
@@ -44,7 +44,16 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::string& path) {
 }
 
 bool PrefStore::load() {
-    if (!db_->exec(kSchema)) return false;
+    if (readOnly_) {
+        // A file that cannot be written gets no table; one without it holds no preferences.
+        Statement table = db_->prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+        if (!table.valid()) return false;
+        const Statement::Step found = table.step();
+        if (found == Statement::Step::Error) return false;
+        if (found == Statement::Step::Done) return true;
+    } else if (!db_->exec(kSchema)) {
+        return false;
+    }
     Statement rows = db_->prepare("SELECT key, is_float, value FROM prefs");
     if (!rows.valid()) return false;
     Statement::Step step;
@@ -59,6 +68,7 @@ bool PrefStore::load() {
         cache_.insert_or_assign(rows.columnText(0), value);
     }
     if (step != Statement::Step::Done) return false;
+    if (readOnly_) return true;
     upsert_ = std::make_unique<Statement>(db_->prepare(kUpsert));
     return upsert_->valid();
 }

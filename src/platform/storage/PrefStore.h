@@ -39,6 +39,9 @@ public:
     const std::string& path() const { return path_; }
     // True when the file at path() could not be used, so this session's writes will not last.
     bool inMemoryFallback() const { return inMemoryFallback_; }
+    // True when the file was read but cannot be written (a read-only file or folder): the
+    // stored values are there, and this session's writes stay in memory.
+    bool readOnly() const { return readOnly_; }
 
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
@@ -47,7 +50,7 @@ public:
 private:
     using Value = std::variant<int, float>;
 
-    PrefStore(std::string path, std::unique_ptr<Database> db, bool inMemoryFallback);
+    PrefStore(std::string path, std::unique_ptr<Database> db, bool inMemoryFallback, bool readOnly);
     bool load();
     void set(std::string_view key, Value value);
 
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<Database> db_;
     std::unique_ptr<Statement> upsert_;
     bool inMemoryFallback_;
+    bool readOnly_;
     std::map<std::string, Value, std::less<>> cache_;
 };
 

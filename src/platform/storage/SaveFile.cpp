@@ -1,5 +1,8 @@
 #include "platform/storage/SaveFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -102,12 +105,57 @@ std::optional<std::string> moveAside(const std::string& path, std::string& error
 SaveFile fallBackToMemory(const std::string& path, const std::string& why) {
     logLine("save file " + path + " " + why + "; nothing will be saved this session");
     std::string error;
-    return {Database::open(":memory:", error), true};
+    return {Database::open(":memory:", error), true, false};
+}
+
+// An existing file that cannot be written, or whose folder cannot take the -wal and -shm
+// SQLite keeps beside it (a read-only data folder or disk). Such a file is still read.
+bool existsReadOnly(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    const fs::path parent = fs::path(path).parent_path();
+    const std::string folder = parent.empty() ? "." : parent.string();
+    return faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK, AT_EACCESS) != 0 ||
+           faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0;
+}
+
+// Commits in a -wal that the file itself does not hold yet, as a killed game leaves them.
+bool walHoldsCommits(const std::string& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path + "-wal", ec);
+    return !ec && size > 0;
+}
+
+// The unlocks and the best score of a read-only file are the player's: play with them, write
+// nothing, and say so once.
+SaveFile openForReading(const std::string& path) {
+    std::unique_ptr<Database> db;
+    auto tryOpen = [&path, &db](bool immutable) -> Verdict {
+        std::string error;
+        auto opened = Database::openReadOnly(path, immutable, error);
+        if (!opened) return {Kind::Unreadable, "cannot be opened (" + error + ")"};
+        const Verdict verdict = inspect(*opened);
+        if (verdict.kind == Kind::Ours || verdict.kind == Kind::Fresh) db = std::move(opened);
+        return verdict;
+    };
+    Verdict verdict = tryOpen(false);
+    // Without a -shm, which a read-only folder cannot take, SQLite reads a WAL-mode file only
+    // as immutable, which ignores the -wal: safe only when the -wal holds nothing.
+    if (verdict.kind == Kind::Unreadable && !walHoldsCommits(path)) verdict = tryOpen(true);
+    if (!db) {
+        const bool damaged = verdict.kind == Kind::Damaged || verdict.kind == Kind::Foreign;
+        return fallBackToMemory(path, verdict.reason + (damaged ? " and, as it cannot be written, cannot be moved aside"
+                                                                : ""));
+    }
+    logLine("save file " + path + " cannot be written; playing with what it holds, and nothing new will be saved "
+            "this session");
+    return {std::move(db), false, true};
 }
 
 } // namespace
 
 SaveFile openSaveFile(const std::string& path) {
+    if (existsReadOnly(path)) return openForReading(path);
     std::string error;
     auto db = Database::open(path, error);
     if (!db) return fallBackToMemory(path, "cannot be opened (" + error + ")");
@@ -135,7 +183,7 @@ SaveFile openSaveFile(const std::string& path) {
     // power cut, not for a kill.
     if (!db->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"))
         return fallBackToMemory(path, "cannot be set up (" + db->error() + ")");
-    return {std::move(db), false};
+    return {std::move(db), false, false};
 }
 
 } // namespace mw

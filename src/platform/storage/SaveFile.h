@@ -15,9 +15,13 @@ struct SaveFile {
     std::unique_ptr<Database> db;
     // True when the file at the asked path could not be used, so nothing will persist.
     bool inMemory = false;
+    // True when the file (or its folder) cannot be written: `db` reads it as it is, and
+    // nothing may be written to it.
+    bool readOnly = false;
 };
 
-// Logs exactly one line when it moves a file aside or falls back to memory, none otherwise.
+// Logs exactly one line when it moves a file aside, falls back to memory or opens a file
+// that cannot be written for reading only; none otherwise.
 SaveFile openSaveFile(const std::string& path);
 
 } // namespace mw

@@ -50,16 +50,26 @@ test-sanitize: deps
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS)
 
-# The scene loader under libFuzzer (clang, address and undefined-behaviour sanitizers) for a
-# minute, from the shipped content and the seeds in fuzz/corpus/. What it finds goes into
-# tests/platform/content/regressions/ once fixed.
+# Every fuzz target under libFuzzer (clang, address and undefined-behaviour sanitizers) for
+# FUZZ_SECONDS each: the scene loader (from the shipped content and fuzz/corpus/, with inputs
+# up to 256 KB and a mutator that nests and repeats parts thousands of times), the input
+# script parser, the command line, and the preference store opened on random bytes. What they
+# find goes into tests/ (tests/platform/content/regressions/ for scenes) once fixed.
+FUZZ_SECONDS ?= 60
+FUZZ_RUN = -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1
 fuzz:
 	@scripts/install-deps --fuzz
 	cmake -S fuzz -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD)-fuzz -j $(JOBS) --target scene_loader_fuzz
-	mkdir -p $(BUILD)-fuzz/corpus
-	$(BUILD)-fuzz/scene_loader_fuzz -max_total_time=60 -timeout=10 -dict=fuzz/scene.dict \
-		-artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus fuzz/corpus $(wildcard content/scenes content/templates)
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_targets
+	mkdir -p $(BUILD)-fuzz/corpus $(BUILD)-fuzz/corpus-input $(BUILD)-fuzz/corpus-cli $(BUILD)-fuzz/corpus-prefs
+	$(BUILD)-fuzz/scene_loader_fuzz $(FUZZ_RUN) -max_len=262144 -dict=fuzz/scene.dict \
+		-artifact_prefix=$(BUILD)-fuzz/scene- $(BUILD)-fuzz/corpus fuzz/corpus $(wildcard content/scenes content/templates)
+	$(BUILD)-fuzz/input_script_fuzz $(FUZZ_RUN) -artifact_prefix=$(BUILD)-fuzz/input- \
+		$(BUILD)-fuzz/corpus-input fuzz/corpus-input
+	$(BUILD)-fuzz/command_line_fuzz $(FUZZ_RUN) -artifact_prefix=$(BUILD)-fuzz/cli- \
+		$(BUILD)-fuzz/corpus-cli fuzz/corpus-cli
+	$(BUILD)-fuzz/pref_store_fuzz $(FUZZ_RUN) -artifact_prefix=$(BUILD)-fuzz/prefs- \
+		$(BUILD)-fuzz/corpus-prefs fuzz/corpus-prefs
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz

@@ -13,6 +13,7 @@
 #include "play/GameplayMang.h"
 #include "play/GoalFrg.h"
 #include "play/GoalMve.h"
+#include "play/PlayContentRules.h"
 #include "play/PntsBns.h"
 #include "play/RestScrLveSta.h"
 #include "play/Road_BnsSlec.h"
@@ -59,6 +60,7 @@ void registerTypes() {
             if (type == "RvrObj") return {};
         return "tagged \"RvrObj\" but has no RvrObj behaviour";
     });
+    addPlayContentRules();
 
     auto& state = mw::GameState::instance();
     state.addPlay("hsDied", &GameplayMang::hsDied);

@@ -40,11 +40,34 @@ ObjectFacts factsOf(const Node& node) {
     return facts;
 }
 
-void checkRequired(const Tree& tree, Report& report, const Where& prefix) {
+// The game's field rules, on every value a file gives the fields they watch.
+void checkFieldRules(const Node& node, const Where& at, const ContentIndex& index, Report& report) {
+    for (const auto& spec : node.components)
+        for (const auto& setting : spec.fields)
+            for (const auto& watched : fieldRules()) {
+                if (watched.component != spec.type->name || watched.field != setting.field->name)
+                    continue;
+                forEachValue(setting.value, [&](const Value& v) {
+                    FieldFacts facts;
+                    if (const auto* text = std::get_if<std::string>(&v.v))
+                        facts.text = *text;
+                    else if (const auto* t = std::get_if<TemplateRef>(&v.v); t && !t->name.empty())
+                        facts = {t->name, true};
+                    else
+                        return;
+                    if (std::string problem = watched.rule(facts, index); !problem.empty())
+                        report.add(at.component(spec.type->name).field(setting.field->name), problem);
+                });
+            }
+}
+
+void checkRequired(const Tree& tree, Report& report, const Where& prefix, const ContentIndex& index) {
     for (std::size_t n = 0; n < tree.nodes.size(); ++n) {
         const Node& node = tree.nodes[n];
         if (node.broken)
             continue;
+        if (!fieldRules().empty())
+            checkFieldRules(node, prefix.object(tree.path(static_cast<int>(n))), index, report);
         if (!contentRules().empty()) {
             const ObjectFacts facts = factsOf(node);
             for (const auto& rule : contentRules())
@@ -94,6 +117,15 @@ void templateRefs(const Tree& tree, std::vector<std::string>& out) {
 Checker::Checker(const ContentFiles& files)
     : files_(files), sceneNames_(files.names(ContentKind::Scene)), templateNames_(files.names(ContentKind::Template)),
       materialNames_(files.names(ContentKind::Material)) {
+    index_.hasScene = [this](const std::string& name) { return whyNot(ContentKind::Scene, name).empty(); };
+    index_.templateTag = [this](const std::string& name) -> std::optional<std::string> {
+        if (!whyNotTemplate(name).empty())
+            return std::nullopt;
+        const auto result = templ(name);
+        if (!result->errors.empty() || result->tree.nodes.empty())
+            return std::nullopt;
+        return result->tree.nodes.front().tag;
+    };
     std::sort(sceneNames_.begin(), sceneNames_.end());
     std::sort(templateNames_.begin(), templateNames_.end());
     std::sort(materialNames_.begin(), materialNames_.end());
@@ -212,13 +244,13 @@ std::shared_ptr<const SceneResult> Checker::scene(const std::string& name) {
     auto known = [&settings](const std::string& layer) { return settings.layerIndex(layer) >= 0; };
     const std::string hint = "the scene's layers are " + joinList(settings.layers);
     checkLayers(result->tree, known, hint, report, {});
-    checkRequired(result->tree, report, {});
+    checkRequired(result->tree, report, {}, index_);
     checkSceneRules(result->tree, report);
     // Templates the scene can spawn will land among its layers too.
     closure(result->tree, result->errors, [&](const std::string& templ, const Tree& tree) {
         checkLayers(tree, known, hint, report, Where().note("template " + quote(templ)));
         Report own(files_.displayPath(ContentKind::Template, templ), result->errors);
-        checkRequired(tree, own, {});
+        checkRequired(tree, own, {}, index_);
     });
     return result;
 }
@@ -299,7 +331,7 @@ ErrorList Checker::alone(const std::string& name, const std::set<std::string>* l
         return errors;
     Report report(files_.displayPath(ContentKind::Template, name), errors);
     if (requireFields)
-        checkRequired(result->tree, report, {});
+        checkRequired(result->tree, report, {}, index_);
     if (layers) {
         checkLayers(result->tree, [layers](const std::string& l) { return layers->count(l) != 0; },
                     "no scene lists it; the scenes' layers are " + joinList({layers->begin(), layers->end()}), report,
@@ -316,7 +348,7 @@ ErrorList Checker::spawnable(const std::string& name, const std::set<std::string
     closure(result->tree, errors, [&](const std::string& templ, const Tree& tree) {
         Report own(files_.displayPath(ContentKind::Template, templ), errors);
         if (requireFields)
-            checkRequired(tree, own, {});
+            checkRequired(tree, own, {}, index_);
     });
     return errors;
 }

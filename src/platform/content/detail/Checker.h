@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/content/ContentFiles.h"
+#include "platform/content/ContentRules.h"
 #include "platform/content/detail/Json.h"
 #include "platform/content/detail/TemplateSource.h"
 #include "platform/content/detail/Tree.h"
@@ -73,6 +74,7 @@ private:
     const MaterialResult& readMaterial(const std::string& name);
     std::map<std::string, MaterialResult> materials_;
     std::vector<std::string> inProgress_; // the chain of includes being read, for cycles
+    ContentIndex index_;                  // what the game's field rules may ask
 };
 
 } // namespace mw::content

@@ -134,16 +134,24 @@ game::RvrObj& Yard::river(const River& r) {
 }
 
 game::FrogCtrl& Yard::frogOn(mw::SceneObject& ground) {
+    game::FrogCtrl& frog = parkedFrog();
+    putDown(frog, ground);
+    return frog;
+}
+
+game::FrogCtrl& Yard::parkedFrog() {
     mw::SceneObject* frog = world.instantiate(mw::TemplateRef{"Frog"}, {200, 9, 0}, mw::Quat(1, 0, 0, 0));
     if (!frog) throw std::runtime_error("no frog template");
-    auto& ctrl = *frog->getComponent<game::FrogCtrl>();
     runFor(1);
+    return *frog->getComponent<game::FrogCtrl>();
+}
+
+void Yard::putDown(game::FrogCtrl& frog, mw::SceneObject& ground) {
+    frog.object().setPosition(ground.position() + mw::Vec3(0, 0.5f + 0.6f, 0));
     // Standing still before it is put down: the drop is short and slow.
-    frog->getComponent<mw::RigidBody>()->setVelocity({0, 0, 0});
-    frog->setPosition(ground.position() + mw::Vec3(0, 0.5f + 0.6f, 0));
+    frog.object().getComponent<mw::RigidBody>()->setVelocity({0, 0, 0});
     const mw::ObjectRef target = ground.ref();
-    if (!until([&] { return ctrl.curCollObj == target; }, 0.5)) throw std::runtime_error("the frog did not land");
-    return ctrl;
+    if (!until([&] { return frog.curCollObj == target; }, 0.5)) throw std::runtime_error("the frog did not land");
 }
 
 } // namespace worldtest

@@ -67,6 +67,10 @@ public:
     // taken the object as the one it stands on. It starts on the yard's thick pad, which
     // takes its start push: a log would let it through.
     game::FrogCtrl& frogOn(mw::SceneObject& ground);
+    // The same in two steps: a frog started and standing still on the pad, then put down on
+    // the middle of an object.
+    game::FrogCtrl& parkedFrog();
+    void putDown(game::FrogCtrl& frog, mw::SceneObject& ground);
 
     mw::FileContent frogContent;
     mw::FileContent content;

@@ -17,11 +17,13 @@
 #include "platform/app/ScreenshotSchedule.h"
 #include "platform/app/WindowedSession.h"
 #include "platform/content/CheckContent.h"
+#include "platform/content/ContentHash.h"
 #include "platform/app/StateDump.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/OpenAudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Printable.h"
+#include "platform/core/Random.h"
 #include "platform/storage/PrefStore.h"
 #include "platform/ui/UiActions.h"
 #include "platform/ui/UiInput.h"
@@ -80,6 +82,10 @@ void Application::handlePlatformInput(const InputEvents& events) {
 Application::~Application() {
     closeDump();
     deviceLog().closeFile();
+    if (!replayDataDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(replayDataDir_, ec);
+    }
 }
 
 int Application::run(int argc, const char* const* argv) {
@@ -95,6 +101,8 @@ int Application::run(int argc, const char* const* argv) {
     content_ = std::make_unique<FileContent>(contentDir);
     world_.addContentSource(*content_);
 
+    if (!options.replayFile.empty() && !startReplay(options.replayFile, contentDir)) return 2;
+
     InputScript input;
     if (!options.inputFile.empty()) {
         input = loadInputScript(options.inputFile);
@@ -103,7 +111,7 @@ int Application::run(int argc, const char* const* argv) {
             return 2;
         }
     }
-    const std::string scene = options.scene.empty() ? firstScene_ : options.scene;
+    const std::string scene = replay_ ? replay_->scene : options.scene.empty() ? firstScene_ : options.scene;
     if (!world_.hasScene(scene)) {
         std::cerr << "marshwick: unknown scene '" << printable(scene)
                   << "' (known scenes: " << printable(joinNames(world_.sceneNames())) << ")\n";
@@ -114,11 +122,16 @@ int Application::run(int argc, const char* const* argv) {
         return 2;
     }
 
-    setUpDataDir(options);
-    if (options.seed) world_.random().setSeed(*options.seed);
+    setUpDataDir(replay_ ? replayDataDir_ : options.dataDir.empty() ? defaultDataDir() : options.dataDir);
+    if (replay_)
+        for (const PrefStore::Entry& e : replay_->prefs)
+            e.isFloat ? world_.prefs().setFloat(e.key, e.floatValue) : world_.prefs().setInt(e.key, e.intValue);
+    const std::uint64_t seed = replay_ ? replay_->seed : options.seed.value_or(Random::kDefaultSeed);
+    world_.random().setSeed(seed);
+    const std::string platform = replay_ ? replay_->settings["platform"] : options.platform;
     // Sound before the first scene, so its music starts with it; headless runs stay silent.
     if (!options.headless) world_.subsystem<Audio>().setBackend(openAudioBackend(contentDir + "/sounds"));
-    if (!options.platform.empty()) Platform::of(world_).setPlatformName(options.platform);
+    if (!platform.empty()) Platform::of(world_).setPlatformName(platform);
 
     // The window before the first scene, so the scene lays its interface out for the real
     // screen size.
@@ -131,6 +144,10 @@ int Application::run(int argc, const char* const* argv) {
         }
     }
 
+    // A replay lays its interface out for the screen it was recorded on.
+    if (replay_) world_.setScreenSize(replay_->screenWidth, replay_->screenHeight);
+    if (!options.recordFile.empty() && !startRecording(options.recordFile, contentDir, scene, seed, platform)) return 2;
+
     std::string error;
     if (!world_.loadSceneNow(scene, &error)) {
         std::cerr << "marshwick: scene '" << printable(scene) << "' could not be loaded: " << error << "\n";
@@ -139,8 +156,57 @@ int Application::run(int argc, const char* const* argv) {
     return runLoop(options, input);
 }
 
-bool Application::setUpDataDir(const Options& options) {
-    const std::string dir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+bool Application::startReplay(const std::string& path, const std::string& contentDir) {
+    Replay replay;
+    std::string error;
+    if (!loadReplay(path, replay, error)) {
+        std::cerr << "marshwick: " << error << "\n";
+        return false;
+    }
+    const std::string hash = contentHash(contentDir, error);
+    if (hash.empty()) {
+        std::cerr << "marshwick: " << printable(error) << "\n";
+        return false;
+    }
+    if (hash != replay.contentHash) {
+        std::cerr << "marshwick: the replay '" << printable(path) << "' was recorded on other content (" << printable(replay.contentHash)
+                  << ", this content is " << hash << "); play it with the content it was made with (--content DIR)\n";
+        return false;
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "marshwick-replay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        std::cerr << "marshwick: cannot make a folder to play the replay in: " << std::strerror(errno) << "\n";
+        return false;
+    }
+    replayDataDir_ = pattern;
+    replay_ = std::move(replay);
+    return true;
+}
+
+bool Application::startRecording(const std::string& path, const std::string& contentDir, const std::string& scene,
+                                 std::uint64_t seed, const std::string& platform) {
+    Replay header;
+    std::string error;
+    header.contentHash = contentHash(contentDir, error);
+    if (header.contentHash.empty()) {
+        std::cerr << "marshwick: " << printable(error) << "\n";
+        return false;
+    }
+    header.seed = seed;
+    header.scene = scene;
+    if (!platform.empty()) header.settings["platform"] = platform;
+    header.screenWidth = world_.screenWidth();
+    header.screenHeight = world_.screenHeight();
+    header.prefs = world_.prefs().entries();
+    recorder_ = std::make_unique<ReplayRecorder>();
+    if (!recorder_->start(path, header)) {
+        std::cerr << "marshwick: cannot write the replay to '" << printable(path) << "': " << recorder_->error() << "\n";
+        return false;
+    }
+    return true;
+}
+
+bool Application::setUpDataDir(const std::string& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) {
@@ -185,6 +251,31 @@ std::string Application::dumpFailure() const {
     return "marshwick: cannot write the state dump to '" + printable(dumpTarget_) + "': " + dumpError_;
 }
 
+// Input is the frame's first phase: the window's events, then every scripted action due by
+// the end of this frame. A replay gives the recorded events and actions instead; its window
+// only listens for being closed.
+void Application::takeInput(long long frame, const InputScript& input, std::size_t& nextAction, double frameEndTime) {
+    if (replay_) {
+        if (session_)
+            for (const InputEvent& event : session_->window().pollEvents())
+                if (event.type == InputEvent::Type::Quit) Platform::of(world_).quit();
+        const ReplayFrame& recorded = replay_->frames[static_cast<std::size_t>(frame)];
+        handlePlatformInput(recorded.events);
+        for (const InputAction& action : recorded.actions) actions_.dispatch(action);
+        return;
+    }
+    if (session_) {
+        const InputEvents events = session_->window().pollEvents();
+        if (recorder_)
+            for (const InputEvent& event : events) recorder_->event(frame, event);
+        handlePlatformInput(events);
+    }
+    while (nextAction < input.actions.size() && input.actions[nextAction].at <= frameEndTime + Time::kEpsilon) {
+        if (recorder_) recorder_->action(frame, input.actions[nextAction]);
+        actions_.dispatch(input.actions[nextAction++]);
+    }
+}
+
 int Application::runLoop(const Options& options, const InputScript& input) {
     ScreenshotSchedule screenshots(options.screenshots);
     std::vector<double> dumpAt = options.dumpAt;
@@ -203,6 +294,8 @@ int Application::runLoop(const Options& options, const InputScript& input) {
 
         double delta = 1.0 / std::max(1, t.targetFrameRate);
         if (!options.headless) {
+            if (replay_ && frames < static_cast<long long>(replay_->frames.size()))
+                delta = replay_->frames[static_cast<std::size_t>(frames)].delta;
             const auto frameEnd = last + std::chrono::duration<double>(delta);
             std::this_thread::sleep_until(frameEnd);
             const auto now = std::chrono::steady_clock::now();
@@ -210,16 +303,16 @@ int Application::runLoop(const Options& options, const InputScript& input) {
             last = now;
         }
 
-        // Input is the frame's first phase: the window's events, then every scripted action
-        // due by the end of this frame.
-        if (session_) handlePlatformInput(session_->window().pollEvents());
+        if (replay_) {
+            if (frames >= static_cast<long long>(replay_->frames.size())) break;
+            delta = replay_->frames[static_cast<std::size_t>(frames)].delta;
+        }
+        takeInput(frames, input, nextAction, t.timeSinceLaunch + delta);
+        if (recorder_) recorder_->frame(frames, delta);
         if (live && std::chrono::steady_clock::now() - lastLook >= std::chrono::duration<double>(kLiveContentSeconds)) {
             lastLook = std::chrono::steady_clock::now();
             live->poll();
         }
-        const double frameEndTime = t.timeSinceLaunch + delta;
-        while (nextAction < input.actions.size() && input.actions[nextAction].at <= frameEndTime + Time::kEpsilon)
-            actions_.dispatch(input.actions[nextAction++]);
 
         world_.frame(delta);
         Renderer& renderer = session_ ? session_->renderer() : *renderer_;
@@ -234,6 +327,11 @@ int Application::runLoop(const Options& options, const InputScript& input) {
         }
         // The dump is what the run was for; there is no point going on without it.
         if (!dumpError_.empty()) break;
+    }
+    if (recorder_ && !recorder_->finish()) {
+        std::cerr << "marshwick: cannot write the replay to '" << printable(options.recordFile)
+                  << "': " << recorder_->error() << "\n";
+        return 2;
     }
     const int screenshotsExit = screenshots.finish(world_.time().timeSinceLaunch);
     dump();

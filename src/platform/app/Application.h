@@ -2,12 +2,15 @@
 // The marshwick executable: reads the command line, sets up the data folder, the log, the
 // preference store and the content, then runs the main loop until the game quits or the
 // run's limit is reached.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/app/Actions.h"
 #include "platform/app/InputEvents.h"
 #include "platform/app/Options.h"
+#include "platform/app/Replay.h"
 #include "platform/content/FileContent.h"
 #include "platform/core/World.h"
 #include "platform/render/Renderer.h"
@@ -33,7 +36,15 @@ public:
 
 private:
     int runLoop(const Options& options, const InputScript& input);
-    bool setUpDataDir(const Options& options);
+    // This frame's input: the window's events (and, in a replay, the recorded ones instead),
+    // then the scripted actions due by `frameEndTime`; all of it kept when recording.
+    void takeInput(long long frame, const InputScript& input, std::size_t& nextAction, double frameEndTime);
+    bool setUpDataDir(const std::string& dir);
+    // --replay: reads the file and checks it was made on this content; false after saying why.
+    bool startReplay(const std::string& path, const std::string& contentDir);
+    // --record: writes everything a replay needs to start the run; false after saying why.
+    bool startRecording(const std::string& path, const std::string& contentDir, const std::string& scene,
+                        std::uint64_t seed, const std::string& platform);
     bool openDump(const std::string& target);
     void dump();
     // Closes the dump file; false when any write, flush or the close failed.
@@ -50,6 +61,9 @@ private:
     bool dumpToStdout_ = false;
     std::string dumpTarget_;
     std::string dumpError_; // why the dump could not be written; "" while all is well
+    std::unique_ptr<ReplayRecorder> recorder_;
+    std::optional<Replay> replay_;
+    std::string replayDataDir_; // the scratch folder a replay plays in, removed at the end
 };
 
 // Where save.db and log.txt live: --data-dir, else $XDG_DATA_HOME/marshwick, else

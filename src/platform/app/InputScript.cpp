@@ -1,16 +1,11 @@
 #include "platform/app/InputScript.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <sstream>
 
+#include "platform/app/TextFile.h"
 #include "platform/core/Printable.h"
 
 namespace mw {
@@ -21,58 +16,6 @@ bool parseNumber(const std::string& text, double& out) {
     const char* last = text.data() + text.size();
     const auto [end, ec] = std::from_chars(text.data(), last, out, std::chars_format::general);
     return !text.empty() && ec == std::errc() && end == last && std::isfinite(out);
-}
-
-// Reads at most one byte past the limit, so a file that is too large (or grows while it is
-// read) is refused without being read whole.
-bool readCapped(int fd, std::string& text, std::string& error) {
-    char buffer[65536];
-    while (text.size() <= kMaxInputScriptBytes) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            error = std::string("cannot read the input file: ") + std::strerror(errno);
-            return false;
-        }
-        if (got == 0) return true;
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    error = "the input file is larger than " + std::to_string(kMaxInputScriptBytes >> 20) +
-            " MiB; an input script is a short text file";
-    return false;
-}
-
-// Only a regular file is read: a folder would read as nothing, a device such as /dev/zero
-// never ends and a FIFO blocks until someone writes to it.
-std::string whyNotAFile(const struct stat& info) {
-    if (S_ISREG(info.st_mode)) return {};
-    if (S_ISDIR(info.st_mode)) return "the input file is a folder";
-    return "the input file is not a regular file (a device, a FIFO or a socket); give a file, or - for standard input";
-}
-
-bool readScriptFile(const std::string& path, std::string& text, std::string& error) {
-    if (path == "-") return readCapped(STDIN_FILENO, text, error);
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
-        error = std::string("cannot read the input file: ") + std::strerror(errno);
-        return false;
-    }
-    if (error = whyNotAFile(info); !error.empty()) return false;
-    // Non-blocking, in case the name was swapped for a FIFO since it was looked at.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        error = std::string("cannot read the input file: ") + std::strerror(errno);
-        return false;
-    }
-    bool ok = fstat(fd, &info) == 0;
-    if (!ok)
-        error = std::string("cannot read the input file: ") + std::strerror(errno);
-    else if (error = whyNotAFile(info); !error.empty())
-        ok = false;
-    else
-        ok = readCapped(fd, text, error);
-    close(fd);
-    return ok;
 }
 
 std::string checkAction(std::istringstream& words, InputAction& a) {
@@ -130,7 +73,8 @@ InputScript parseInputScript(const std::string& text, const std::string& fileNam
 
 InputScript loadInputScript(const std::string& path) {
     std::string text, error;
-    if (!readScriptFile(path, text, error)) {
+    const TextFileRules rules{"the input file", kMaxInputScriptBytes, "an input script is a short text file"};
+    if (!readTextFile(path, rules, text, error)) {
         InputScript script;
         script.error = printable(path + ": " + error);
         return script;

@@ -105,6 +105,16 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             return name.empty() ? std::string("a platform name can't be empty") : std::string();
         });
 
+    auto* record = cli.add_option("--record", o.recordFile, "Keep this run (seed, content, every input) as a replay FILE")
+                       ->check(kNotEmpty);
+    auto* replay = cli.add_option("--replay", o.replayFile, "Play a run kept with --record again, exactly")
+                       ->check(CLI::ExistingFile);
+    // A replay brings its own seed, scene, platform and input, and plays in a folder of its
+    // own so that it never touches the player's save.
+    for (const char* own : {"--seed", "--scene", "--platform", "--input", "--data-dir"})
+        replay->excludes(cli.get_option(own));
+    replay->excludes(record);
+
     std::vector<std::string> screenshots;
     cli.add_option("--screenshot", screenshots, "Save the frame drawn at T seconds since launch as a PNG (repeatable)")
         ->type_name("T:FILE")

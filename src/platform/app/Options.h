@@ -28,6 +28,8 @@ struct Options {
     std::optional<std::string> checkContent;
     std::string platform;                // "" = Linux; --platform makes a run act as another
     bool liveContent = false;            // reload the running scene when one of its files is saved
+    std::string recordFile;              // --record: keep this run as a replay
+    std::string replayFile;              // --replay: play a kept run again
 };
 
 struct ParsedOptions {

@@ -8,7 +8,9 @@ namespace mw {
 
 class Random {
 public:
-    explicit Random(std::uint64_t seed = 0x5eed) { setSeed(seed); }
+    // The seed of a run that names none.
+    static constexpr std::uint64_t kDefaultSeed = 0x5eed;
+    explicit Random(std::uint64_t seed = kDefaultSeed) { setSeed(seed); }
     void setSeed(std::uint64_t seed) { engine_.seed(seed); }
 
     // An empty range (max <= min) gives min, so content with equal bounds still works.

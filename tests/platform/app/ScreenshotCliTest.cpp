@@ -1,31 +1,14 @@
 // --screenshot and windowed runs through the real executable, on SDL's offscreen driver.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-
 #include "platform/render/RenderKit.h"
 #include "support/RunGame.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
 using mwtest::runGame;
-
-// Sets (or, with nothing, removes) an environment variable for the child runs of one test.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* was = std::getenv(name)) was_ = was;
-        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { was_ ? setenv(name_, was_->c_str(), 1) : unsetenv(name_); }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> was_;
-};
+using mwtest::ScopedEnv;
 
 std::vector<std::string> demoRun(const mwtest::TempDir& dir, std::vector<std::string> more) {
     std::vector<std::string> args = {"--scene", "Demo", "--data-dir", dir.file("data")};

@@ -1,4 +1,4 @@
-// One physics step of a stage-sized world: a frog, 60 vehicles driving along the road lanes
+// One physics step of a stage-sized world (and of eight of them side by side): a frog, 60 vehicles driving along the road lanes
 // (on a layer that does not collide with itself), 40 kinematic river objects each carrying
 // two trigger volumes, and 150 static trigger zones. Each iteration is one frame of exactly
 // one fixed step, so the time per iteration is the time per fixed step.
@@ -59,18 +59,19 @@ SceneObject& boxObject(World& world, const std::string& name, Vec3 position, Vec
     return o;
 }
 
-void buildStage(World& world) {
+// One stage's worth of bodies, shifted along z by `o` so that copies lie side by side.
+void buildStage(World& world, Vec3 o) {
     world.settings().setLayersCollide(kVehicleLayer, kVehicleLayer, false);
 
-    boxObject(world, "Road", {0, -0.5f, 10}, {2 * kStageHalfWidth + 20, 1, 24}, false);
+    boxObject(world, "Road", o + Vec3(0, -0.5f, 10), {2 * kStageHalfWidth + 20, 1, 24}, false);
 
-    SceneObject& frog = boxObject(world, "Frog", {0, 0.3f, -3}, {0.6f, 0.6f, 0.6f}, false);
+    SceneObject& frog = boxObject(world, "Frog", o + Vec3(0, 0.3f, -3), {0.6f, 0.6f, 0.6f}, false);
     frog.addComponent<RigidBody>();
 
     for (int i = 0; i < 60; ++i) {
         const int lane = i % 6;
         SceneObject& car = boxObject(world, "Car" + std::to_string(i),
-                                     {-kStageHalfWidth + float(i / 6) * 12 + float(lane) * 1.7f, 0.6f, 2 + lane * 3.5f},
+                                     o + Vec3(-kStageHalfWidth + float(i / 6) * 12 + float(lane) * 1.7f, 0.6f, 2 + lane * 3.5f),
                                      {3, 1.2f, 1.6f}, false);
         car.setLayer(kVehicleLayer);
         car.addComponent<RigidBody>().mass = 800;
@@ -80,7 +81,7 @@ void buildStage(World& world) {
     for (int i = 0; i < 40; ++i) {
         const int lane = i % 5;
         SceneObject& log = boxObject(world, "Log" + std::to_string(i),
-                                     {-kStageHalfWidth + float(i / 5) * 15 + float(lane) * 2.3f, -0.2f, 28 + lane * 3.0f},
+                                     o + Vec3(-kStageHalfWidth + float(i / 5) * 15 + float(lane) * 2.3f, -0.2f, 28 + lane * 3.0f),
                                      {4, 0.6f, 1.4f}, false);
         log.setLayer(kRiverLayer);
         auto& rb = log.addComponent<RigidBody>();
@@ -95,19 +96,20 @@ void buildStage(World& world) {
     for (int i = 0; i < 150; ++i) {
         const int row = i / 30;
         SceneObject& zone = boxObject(world, "Zone" + std::to_string(i),
-                                      {-kStageHalfWidth + float(i % 30) * 4, 0, 1 + float(row) * 8}, {3, 2, 3}, true);
+                                      o + Vec3(-kStageHalfWidth + float(i % 30) * 4, 0, 1 + float(row) * 8), {3, 2, 3}, true);
         zone.setLayer(kZoneLayer);
     }
 }
 
+// The argument is the number of stage copies: 1 is the bench world, 8 shows how cost grows.
 void BM_PhysicsStep(benchmark::State& state) {
     World world;
-    buildStage(world);
+    for (int k = 0; k < state.range(0); ++k) buildStage(world, {0, 0, 80.0f * float(k)});
     for (int i = 0; i < 50; ++i) world.frame(world.settings().fixedDeltaTime); // let things settle
     for (auto _ : state) world.frame(world.settings().fixedDeltaTime);
     state.counters["objects"] = double(world.objectCount());
 }
-BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

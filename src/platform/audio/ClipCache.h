@@ -3,10 +3,10 @@
 // of their own, so that start-up waits for no clip and the first frame only for the clips it
 // plays. A music loop takes far longer to make than the rest of the palette together.
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/audio/Clip.h"
@@ -18,6 +18,8 @@ class ClipCache {
 public:
     // Starts making the clips in the background at once.
     ClipCache(std::vector<SoundRecipe> recipes, int sampleRate);
+    // Does not wait for the worker: it finishes the clip in hand on its own and stops, so that
+    // closing the game never waits for a music loop nobody will hear.
     ~ClipCache();
     ClipCache(const ClipCache&) = delete;
     ClipCache& operator=(const ClipCache&) = delete;
@@ -35,16 +37,18 @@ private:
         State state = State::Waiting;
         Clip clip;
     };
-    Entry* entry(const std::string& name);
-    const Entry* entry(const std::string& name) const;
-    void work();
+    // What the worker shares with the cache; it lives as long as either of them.
+    struct Shared {
+        int sampleRate = 0;
+        std::vector<Entry> entries; // by name; only the states and clips change
+        std::mutex mutex;
+        std::condition_variable made;
+        bool stopping = false;
+    };
+    Entry* entry(const std::string& name) const;
+    static void work(const std::shared_ptr<Shared>& shared);
 
-    const int sampleRate_;
-    std::vector<Entry> entries_; // by name
-    mutable std::mutex mutex_;
-    std::condition_variable made_;
-    bool stopping_ = false;
-    std::thread worker_;
+    std::shared_ptr<Shared> shared_;
 };
 
 } // namespace mw

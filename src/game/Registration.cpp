@@ -10,6 +10,7 @@
 #include "platform/content/ContentRules.h"
 #include "platform/core/GameState.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/ui/Button.h"
 #include "play/GameplayMang.h"
 #include "play/GoalFrg.h"
 #include "play/GoalMve.h"
@@ -92,16 +93,24 @@ void registerTypes() {
 void registerGame(mw::Application& app) {
     registerTypes();
     app.setFirstScene(kStartScene);
-    // Outside a stage there is no pause button to press.
+    // The pause key presses the stage's pause button as a click would, so a button that is
+    // wired wrong or not interactable does under test what it does for a player. Outside a
+    // stage there is no pause button to press (and the action is logged once as not taken).
     app.actions().on("pause", [&app](const mw::InputAction&) {
         GameplayMang* manager = GameplayMang::find(app.world());
-        if (manager) manager->Psed_Mob();
-        return manager != nullptr;
+        mw::Button* button = manager ? manager->pauseButton() : nullptr;
+        if (button) button->click();
+        return button != nullptr;
     });
     // Switching away pauses a running stage; it must not resume one the player had paused.
     app.actions().on("focusLost", [&app](const mw::InputAction&) {
         GameplayMang* manager = GameplayMang::find(app.world());
         if (manager) manager->pauseForFocusLoss();
+        return manager != nullptr;
+    });
+    app.actions().on("focusGained", [&app](const mw::InputAction&) {
+        GameplayMang* manager = GameplayMang::find(app.world());
+        if (manager) manager->focusReturned();
         return manager != nullptr;
     });
     // The direction keys press the stage's direction buttons; outside a stage they are left

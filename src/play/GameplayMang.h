@@ -20,6 +20,7 @@
 #include "services/InterStitAds.h"
 
 namespace mw {
+class Button;
 class Light;
 class World;
 }
@@ -234,9 +235,14 @@ public:
     void LdNxtStg();
 
     // Pause (GameplayMangPause.cpp).
+    // The button that shows the pause symbol (the first one on Pse_Img or above it), which the
+    // pause key and the runner's pause action press as a click would; null when there is none.
+    mw::Button* pauseButton() const;
     // Presses pause only while the stage runs: the window losing focus must not resume a
-    // stage the player had paused.
+    // stage the player had paused. While pausing is not allowed yet (the stage start, the
+    // lock after a resume) it pauses as soon as it is, unless the focus came back first.
     void pauseForFocusLoss();
+    void focusReturned();
     void Psed_Mob();
     void PausStop();
     void AllwPase();
@@ -271,6 +277,8 @@ private:
     // Set when the game ends, by the last life or by the clock: the stage can then no longer
     // be cleared.
     bool gameOver_ = false;
+    // The window lost focus while pausing was not allowed: pause at the next AllwPase.
+    bool pauseWhenAllowed_ = false;
     // From the start of the time bonus's count until it is in the score.
     bool bonusCounting_ = false;
 };

@@ -1,7 +1,10 @@
 // The pause button. It locks itself around every change, so no press can stop time twice or
 // resume before time has stopped: Locked -> Ready (AllwPase) -> Pausing (press) -> Paused
 // (PausStop) -> Locked (press).
+#include <utility>
+
 #include "platform/core/World.h"
+#include "platform/ui/Button.h"
 #include "play/GameplayMang.h"
 #include "play/ScreenPlaces.h"
 #include "play/SceneSteps.h"
@@ -15,6 +18,12 @@ constexpr int kPaused = 1;
 constexpr double kPauseLock = 0.51;
 constexpr double kPanelSeconds = 0.4;
 } // namespace
+
+mw::Button* GameplayMang::pauseButton() const {
+    for (mw::SceneObject* o = Pse_Img.get(); o; o = o->parent())
+        if (auto* button = o->getComponent<mw::Button>()) return button;
+    return nullptr;
+}
 
 void GameplayMang::Psed_Mob() {
     if (!canPrsPase) return;
@@ -35,15 +44,26 @@ void GameplayMang::Psed_Mob() {
 }
 
 void GameplayMang::pauseForFocusLoss() {
-    if (pse_Status == kRunning) Psed_Mob();
+    if (pse_Status != kRunning) return;
+    // Before pausing is allowed (the stage start, the lock after a resume) the pause waits for
+    // the moment it is, as a player would press again then.
+    if (canPrsPase)
+        Psed_Mob();
+    else
+        pauseWhenAllowed_ = true;
 }
+
+void GameplayMang::focusReturned() { pauseWhenAllowed_ = false; }
 
 void GameplayMang::PausStop() {
     canPrsPase = true;
     world().time().timeScale = 0;
 }
 
-void GameplayMang::AllwPase() { canPrsPase = true; }
+void GameplayMang::AllwPase() {
+    canPrsPase = true;
+    if (std::exchange(pauseWhenAllowed_, false) && pse_Status == kRunning) Psed_Mob();
+}
 
 void GameplayMang::MovePausMenuOntoScrn() {
     mw::World& w = world();

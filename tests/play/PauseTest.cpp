@@ -113,3 +113,44 @@ TEST(Pause, LosingFocusPausesARunningStageAndLeavesAPausedOnePaused) {
     EXPECT_EQ(gm.pse_Status, 1);
     EXPECT_EQ(timeScale(run), 0);
 }
+
+// Losing focus while pausing is not allowed yet pauses as soon as it is, unless the focus
+// came back first: during the stage start, and in the lock after a resume.
+TEST(Pause, FocusLostBeforePausingIsAllowedPausesWhenItIs) {
+    struct Case {
+        const char* name;
+        bool afterAResume; // else during the stage start, before 7 s
+        bool focusBack;
+        bool pauses;
+    };
+    for (const Case c : {Case{"stage start", false, false, true}, Case{"stage start, focus back", false, true, false},
+                         Case{"lock after a resume", true, false, true},
+                         Case{"lock after a resume, focus back", true, true, false}}) {
+        SCOPED_TRACE(c.name);
+        StageRun run;
+        GameplayMang& gm = run.manager();
+        double allowedAt = 7.0;
+        if (c.afterAResume) {
+            run.runTo(7.1);
+            gm.Psed_Mob();
+            run.runFor(0.6);
+            ASSERT_EQ(timeScale(run), 0);
+            gm.Psed_Mob(); // resumed: locked for 0.51 s
+            run.frames(1);
+            ASSERT_EQ(timeScale(run), 1);
+            allowedAt = run.sinceStart() + 0.51;
+            run.runFor(0.2);
+        } else {
+            run.runTo(3);
+        }
+        gm.pauseForFocusLoss();
+        EXPECT_EQ(gm.pse_Status, 0) << "not yet";
+        if (c.focusBack) gm.focusReturned();
+        while (run.sinceStart() < allowedAt - 0.02 - 1e-9) run.frames(1);
+        EXPECT_EQ(gm.pse_Status, 0) << "still locked";
+        run.frames(3);
+        EXPECT_EQ(gm.pse_Status, c.pauses ? 1 : 0);
+        run.runFor(0.6);
+        EXPECT_EQ(timeScale(run), c.pauses ? 0 : 1);
+    }
+}

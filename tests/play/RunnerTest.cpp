@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "PlayKit.h"
@@ -69,6 +72,56 @@ TEST(Runner, ThePauseKeyPressesThePauseButton) {
     EXPECT_NEAR(lines[1]["time"]["game"].get<double>(), 7.71, 0.02);
     EXPECT_EQ(lines[1]["play"]["curTme"], lines[2]["play"]["curTme"]);
 }
+
+// The pause action presses the button that shows the pause symbol, as a click would: what the
+// button is wired to and whether it listens decide, not the stage manager.
+struct PausePress {
+    const char* name;
+    const char* from;
+    const char* to;
+    bool pauses;
+    bool logsNoButton;
+};
+
+class PauseAction : public ::testing::TestWithParam<PausePress> {};
+
+TEST_P(PauseAction, PressesThePauseButtonAsAClickWould) {
+    const PausePress& c = GetParam();
+    mwtest::TempDir dir;
+    const std::string content = dir.file("content");
+    std::filesystem::copy(playtest::fixtureDir(), content, std::filesystem::copy_options::recursive);
+    const std::string scene = content + "/scenes/PlayStage.json";
+    std::ifstream in(scene);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    dir.write("content/scenes/PlayStage.json", text.replace(at, std::string(c.from).size(), c.to));
+    dir.write("input.txt", "7.2 pause\n7.4 pause\n");
+    const auto result = mwtest::runGame({"--headless", "--content", content, "--scene", "PlayStage", "--data-dir",
+                                         dir.path(), "--dump-state", "-", "--seconds", "8", "--input",
+                                         dir.file("input.txt")});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto lines = dumps(result.out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["time"]["timeScale"], c.pauses ? 0.0 : 1.0);
+    int noButton = 0;
+    for (const auto& line : lines[0]["log"])
+        if (line.get<std::string>().find("nothing took 'pause'") != std::string::npos) ++noButton;
+    EXPECT_EQ(noButton, c.logsNoButton ? 1 : 0) << "said once, however often it is pressed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, PauseAction,
+    ::testing::Values(
+        PausePress{"WiredToPause", R"("Ply_Img")", R"("Ply_Img")", true, false},
+        PausePress{"WiredToSomethingElse", R"("components": {"Button": {"onClick": [{"target": "Stage Manager", "op": "Psed_Mob"}]}},)",
+                   R"("components": {"Button": {"onClick": [{"target": "Stage Manager", "op": "UpdateScre"}]}},)", false, false},
+        PausePress{"NotInteractable", R"("components": {"Button": {"onClick": [{"target": "Stage Manager", "op": "Psed_Mob"}]}},)",
+                   R"("components": {"Button": {"interactable": false, "onClick": [{"target": "Stage Manager", "op": "Psed_Mob"}]}},)",
+                   false, false},
+        PausePress{"NoButtonUnderThePauseSymbol", R"("Pse_Img": {"ref": "BottomBar/PauseButton/PauseIcon"})",
+                   R"("Pse_Img": {"ref": "Sun"})", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Registration, RegisteringTwiceListsEveryStaticOnce) {
     game::registerTypes();

@@ -86,8 +86,8 @@ void UiInput::handle(const InputEvents& events, Actions& actions) {
             actions.tryDispatch(named("focusLost"));
             break;
         case InputEvent::Type::Resized: resize(event.width, event.height); break;
+        case InputEvent::Type::FocusGained: actions.tryDispatch(named("focusGained")); break;
         case InputEvent::Type::PadUp:
-        case InputEvent::Type::FocusGained:
         case InputEvent::Type::Quit: break;
         }
     }
@@ -147,7 +147,7 @@ void UiInput::keyDown(const InputEvent& event, Actions& actions) {
         return;
     case Key::Space: clickSelected(); return;
     case Key::Escape:
-    case Key::P: actions.tryDispatch(named("pause")); return;
+    case Key::P: actions.dispatch(named("pause")); return;
     default: return;
     }
 }
@@ -158,7 +158,7 @@ void UiInput::padDown(const InputEvent& event, Actions& actions) {
         return;
     }
     if (event.pad == PadButton::A) clickSelected();
-    if (event.pad == PadButton::Start) actions.tryDispatch(named("pause"));
+    if (event.pad == PadButton::Start) actions.dispatch(named("pause"));
 }
 
 void UiInput::direction(const char* action, Vec2 step, bool repeat, Actions& actions, Key key) {

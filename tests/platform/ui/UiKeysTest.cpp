@@ -227,6 +227,7 @@ TEST(UiKeys, PauseKeysPressPauseAndLosingFocusSaysSo) {
         InputEvent press;
         int pauses;
         int focusLosses;
+        int focusReturns = 0;
     };
     const Case cases[] = {
         {"Escape", key(Key::Escape), 1, 0},
@@ -234,25 +235,29 @@ TEST(UiKeys, PauseKeysPressPauseAndLosingFocusSaysSo) {
         {"the controller's Start", pad(PadButton::Start), 1, 0},
         {"the window lost focus", uitest::plain(InputEvent::Type::FocusLost), 0, 1},
         {"a held Escape does not pause again", key(Key::Escape, true), 0, 0},
-        {"the window got focus back", uitest::plain(InputEvent::Type::FocusGained), 0, 0},
+        {"the window got focus back", uitest::plain(InputEvent::Type::FocusGained), 0, 0, 1},
         {"Enter", key(Key::Enter), 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Menu menu;
-        int pauses = 0, focusLosses = 0;
+        int pauses = 0, focusLosses = 0, focusReturns = 0;
         menu.actions.on("pause", [&pauses](const mw::InputAction&) { return ++pauses, true; });
         menu.actions.on("focusLost", [&focusLosses](const mw::InputAction&) { return ++focusLosses, true; });
+        menu.actions.on("focusGained", [&focusReturns](const mw::InputAction&) { return ++focusReturns, true; });
         menu.send({c.press});
         EXPECT_EQ(pauses, c.pauses);
         EXPECT_EQ(focusLosses, c.focusLosses);
+        EXPECT_EQ(focusReturns, c.focusReturns);
     }
 
-    // In a menu nothing takes pause, and that is no fault worth a log line.
+    // In a menu nothing takes pause: the log says so once, however often it is pressed, and
+    // a lost focus that nothing takes is not worth a line.
     Menu menu;
     mw::LogCapture log;
-    menu.send({key(Key::Escape), uitest::plain(InputEvent::Type::FocusLost)});
-    EXPECT_TRUE(log.lines().empty());
+    menu.send({key(Key::Escape), key(Key::P), pad(PadButton::Start), uitest::plain(InputEvent::Type::FocusLost)});
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("nothing took 'pause'"), std::string::npos) << log.lines()[0];
 }
 
 TEST(UiKeys, AResizeLaysTheInterfaceOutAgain) {

@@ -19,8 +19,14 @@
 #include "play/RestScrLveSta.h"
 #include "play/Road_BnsSlec.h"
 #include "play/StarCollObj.h"
+#include "platform/sdk/LocalAdvertising.h"
+#include "platform/sdk/Overlay.h"
+#include "services/GPSG.h"
+#include "services/GPSGLogin.h"
 #include "services/InterStitAds.h"
+#include "services/LB_ScrnMgr.h"
 #include "services/Leaderboard_Google.h"
+#include "services/MyAds.h"
 #include "world/WorldRegistration.h"
 
 namespace game {
@@ -52,6 +58,10 @@ void registerTypes() {
     registerWorldTypes();
     components.add<Leaderboard_Google>();
     components.add<InterStitAds>();
+    components.add<MyAds>();
+    components.add<GPSG>();
+    components.add<GPSGLogin>();
+    components.add<LB_ScrnMgr>();
 
     // The frog reads a river object's edges from its RvrObj; the tag alone would make a
     // platform the frog can never fall off.
@@ -93,10 +103,15 @@ void registerTypes() {
 void registerGame(mw::Application& app) {
     registerTypes();
     app.setFirstScene(kStartScene);
-    // The pause key presses the stage's pause button as a click would, so a button that is
-    // wired wrong or not interactable does under test what it does for a player. Outside a
-    // stage there is no pause button to press (and the action is logged once as not taken).
+    // The house ads advertise the studio's other game.
+    mw::LocalAdvertising::of(app.world()).setHouseAd(
+        {"Tallowbrig", "Another hop-along from the makers of Marshwick. Find it on the store."});
+    // Escape first closes a service's screen over the game. Otherwise the pause key presses
+    // the stage's pause button as a click would, so a button that is wired wrong or not
+    // interactable does under test what it does for a player. Outside a stage there is no
+    // pause button to press (and the action is logged once as not taken).
     app.actions().on("pause", [&app](const mw::InputAction&) {
+        if (mw::Overlay* overlay = mw::Overlay::top(app.world())) return overlay->dismiss();
         GameplayMang* manager = GameplayMang::find(app.world());
         mw::Button* button = manager ? manager->pauseButton() : nullptr;
         if (button) button->click();

@@ -45,7 +45,7 @@ TEST_P(AdPacing, AnAdComesWithEverySecondGameOver) {
     run.runFor(0.99);
     EXPECT_FALSE(log.contains("ads:"));
     run.runFor(0.01);
-    EXPECT_EQ(log.contains("ads: no ad service is configured"), c.ad);
+    EXPECT_EQ(log.contains("Showing Ad: Interstitial_Android"), c.ad);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counter, AdPacing, ::testing::Values(AdCase{0, 1, false}, AdCase{1, 0, true}));

@@ -120,7 +120,7 @@ TEST(StageClear, APanelAndAnAdWhenTheStageAsksForOne) {
     run.runFor(2.99);
     EXPECT_FALSE(log.contains("ads:"));
     run.runFor(0.01);
-    EXPECT_TRUE(log.contains("ads: no ad service is configured"));
+    EXPECT_TRUE(log.contains("Showing Ad: Interstitial_Android"));
 }
 
 TEST(StageClear, SilencesARunningTenSecondWarning) {

@@ -3,6 +3,7 @@
 #include "frog/CmFllw.h"
 #include "frog/CtrlBttns.h"
 #include "play/GameplayMang.h"
+#include "services/GPSG.h"
 #include "services/Leaderboard_Google.h"
 #include "world/RoadStr.h"
 
@@ -26,6 +27,8 @@ void resetGameStatics() {
     game::CmFllw::fndNewFrg = false;
     game::RoadStr::restStrs = false;
     game::Leaderboard_Google::postScore = false;
+    game::GPSG::ins = {};
+    game::GPSG::platform = nullptr;
 }
 
 } // namespace mwtest

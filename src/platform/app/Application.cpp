@@ -24,6 +24,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Printable.h"
 #include "platform/core/Random.h"
+#include "platform/sdk/LocalAdvertising.h"
+#include "platform/sdk/LocalGameServices.h"
 #include "platform/storage/PrefStore.h"
 #include "platform/ui/UiActions.h"
 #include "platform/ui/UiInput.h"
@@ -132,6 +134,9 @@ int Application::run(int argc, const char* const* argv) {
     // Sound before the first scene, so its music starts with it; headless runs stay silent.
     if (!options.headless) world_.subsystem<Audio>().setBackend(openAudioBackend(contentDir + "/sounds"));
     if (!platform.empty()) Platform::of(world_).setPlatformName(platform);
+    if (!options.storeHost.empty()) Platform::of(world_).setStoreHost(options.storeHost);
+    LocalGameServices::of(world_).setOnline(!options.servicesOffline);
+    LocalAdvertising::of(world_).setFill(!options.adsNoFill);
 
     // The window before the first scene, so the scene lays its interface out for the real
     // screen size.
@@ -215,6 +220,8 @@ bool Application::setUpDataDir(const std::string& dir) {
     }
     if (!deviceLog().openFile(dir + "/log.txt")) logLine("cannot write the log file in '" + dir + "'");
     world_.setPrefs(PrefStore::open(dir + "/save.db"));
+    // The local leaderboard shares the file, and its fate: in memory when the store is.
+    LocalGameServices::of(world_).openScores(world_.prefs().inMemoryFallback() ? ":memory:" : dir + "/save.db");
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/app/WebAddress.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -114,6 +116,13 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     for (const char* own : {"--seed", "--scene", "--platform", "--input", "--data-dir"})
         replay->excludes(cli.get_option(own));
     replay->excludes(record);
+    std::string services = "online", ads = "fill";
+    cli.add_option("--services", services, "online (default), or offline: sign-in and score posts fail")
+        ->check(CLI::IsMember({"online", "offline"}));
+    cli.add_option("--ads", ads, "fill (default), or no-fill: every ad load fails")
+        ->check(CLI::IsMember({"fill", "no-fill"}));
+    cli.add_option("--store-host", o.storeHost, "Web host of the app store's pages (default play.google.com)")
+        ->check([](const std::string& host) { return whyNotAHost(host); });
 
     std::vector<std::string> screenshots;
     cli.add_option("--screenshot", screenshots, "Save the frame drawn at T seconds since launch as a PNG (repeatable)")
@@ -136,6 +145,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         if (framesOption->count() > 0) o.frames = whole<long long>(framesText);
         if (seedOption->count() > 0) o.seed = whole<unsigned long long>(seedText);
         for (const std::string& text : dumpAtTexts) o.dumpAt.push_back(*seconds(text));
+        o.servicesOffline = services == "offline";
+        o.adsNoFill = ads == "no-fill";
         for (const std::string& text : screenshots) o.screenshots.push_back(*parseScreenshot(text));
         // A headless run draws nothing, so it would have no picture to save: better to say so
         // at once than to finish without the file that was asked for.

@@ -30,6 +30,9 @@ struct Options {
     bool liveContent = false;            // reload the running scene when one of its files is saved
     std::string recordFile;              // --record: keep this run as a replay
     std::string replayFile;              // --replay: play a kept run again
+    bool servicesOffline = false;        // --services offline: sign-in and score posts fail
+    bool adsNoFill = false;              // --ads no-fill: every ad load fails
+    std::string storeHost;               // "" = the app store's usual web host
 };
 
 struct ParsedOptions {

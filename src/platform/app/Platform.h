@@ -34,6 +34,11 @@ public:
     const std::string& platformName() const { return name_; }
     void setPlatformName(std::string name) { name_ = std::move(name); }
 
+    // The web host of the app store's pages, "play.google.com" unless --store-host says otherwise.
+    static constexpr const char* kDefaultStoreHost = "play.google.com";
+    const std::string& storeHost() const { return storeHost_; }
+    void setStoreHost(std::string host) { storeHost_ = std::move(host); }
+
     // xdg-open, or the program named by MW_URL_OPENER when the platform was made.
     const std::string& urlOpener() const { return urlOpener_; }
     void setUrlOpener(std::string program) { urlOpener_ = std::move(program); }
@@ -42,6 +47,7 @@ private:
     World& world_;
     std::string name_ = kDefaultName;
     std::string urlOpener_ = kDefaultUrlOpener;
+    std::string storeHost_ = kDefaultStoreHost;
 };
 
 } // namespace mw

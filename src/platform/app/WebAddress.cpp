@@ -92,6 +92,21 @@ std::string whyNotOpenable(std::string_view url) {
     return {};
 }
 
+std::string whyNotAHost(std::string_view host) {
+    const std::string_view name = host.substr(0, host.find(':'));
+    if (name.empty()) return "a host name can't be empty";
+    for (const char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.')
+            return "a host name holds only letters, digits, '-' and '.'";
+    if (name.size() < host.size()) {
+        const std::string_view port = host.substr(name.size() + 1);
+        if (port.empty() || port.size() > 5) return "a port is 1 to 5 digits";
+        for (const char c : port)
+            if (!std::isdigit(static_cast<unsigned char>(c))) return "a port is 1 to 5 digits";
+    }
+    return {};
+}
+
 std::string printableForLog(std::string_view text) {
     std::string out;
     for (const char c : text) {

@@ -12,6 +12,10 @@ namespace mw {
 // taken for an option of the program that opens it.
 std::string whyNotOpenable(std::string_view url);
 
+// "" when `host` is a plain host name for an address (letters, digits, '-' and '.', an
+// optional ":port"), else why not: a setting that names a host can add no path or query.
+std::string whyNotAHost(std::string_view host);
+
 // The text with control characters, backslashes and non-ASCII bytes written as \xNN,
 // so a refused address can be logged on one line as it was given.
 std::string printableForLog(std::string_view text);

@@ -31,8 +31,12 @@ PixelRect screenRect(const UiRect& rect) {
 
 std::vector<SceneObject*> drawOrder(const World& world) {
     std::vector<SceneObject*> out;
-    for (SceneObject* object : world.allObjects())
-        if (!object->parent()) appendBranch(*object, out);
+    const std::vector<SceneObject*> objects = world.allObjects();
+    // Interface kept across scene loads (a service's screen over the game) stays on top of the
+    // scene entered after it.
+    for (bool kept : {false, true})
+        for (SceneObject* object : objects)
+            if (!object->parent() && object->keptAcrossLoads() == kept) appendBranch(*object, out);
     return out;
 }
 

@@ -30,7 +30,8 @@ struct PixelRect {
 PixelRect screenRect(const UiRect& rect);
 
 // Every object in the order the interface draws it: roots in creation order, each followed by
-// its children in order, depth first. Later ones are drawn over earlier ones.
+// its children in order, depth first, the roots kept across scene loads after all others.
+// Later ones are drawn over earlier ones.
 std::vector<SceneObject*> drawOrder(const World& world);
 
 struct PointerTarget {

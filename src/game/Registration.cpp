@@ -2,6 +2,24 @@
 
 #include <utility>
 
+#include "frontend/BtnMve.h"
+#include "frontend/CanvasFde.h"
+#include "frontend/CtrlTutScrnMang.h"
+#include "frontend/FrgFootMgr.h"
+#include "frontend/HandSlecMgr.h"
+#include "frontend/LeaveApp.h"
+#include "frontend/RateButton.h"
+#include "frontend/SFXVolSet.h"
+#include "frontend/ScreenMang.h"
+#include "frontend/ScrnNv.h"
+#include "frontend/Sett_Slid.h"
+#include "frontend/StageMusic.h"
+#include "frontend/StgBtnLockStatus.h"
+#include "frontend/StgSlec_BttnUnlck.h"
+#include "frontend/Txt_Glide.h"
+#include "frontend/UITxtMve.h"
+#include "frontend/UI_FdeIn.h"
+#include "frontend/UIbtnSlecSFX.h"
 #include "frog/CmFllw.h"
 #include "frog/CtrlBttns.h"
 #include "frog/DeathHeadMgr.h"
@@ -62,6 +80,26 @@ void registerTypes() {
     components.add<GPSG>();
     components.add<GPSGLogin>();
     components.add<LB_ScrnMgr>();
+    components.add<ScreenMang>();
+    components.add<CtrlTutScrnMang>();
+    components.add<HandSlecMgr>();
+    components.add<ScrnNv>();
+    components.add<UIbtnSlecSFX>();
+    components.add<RateButton>();
+    components.add<RatBttn>();
+    components.add<LeaveApp>();
+    components.add<FrgFootMgr>();
+    components.add<StgSlec_BttnUnlck>();
+    components.add<StgBtnLockStatus>();
+    components.add<Sett_Slid>();
+    components.add<SFXVolSet>();
+    components.add<StageMusic>();
+    components.add<BtnMve>();
+    components.add<Txt_Glide>();
+    components.add<UITxtMve>();
+    components.add<UI_FdeIn>();
+    components.add<CanvasFde>();
+
 
     // The frog reads a river object's edges from its RvrObj; the tag alone would make a
     // platform the frog can never fall off.

@@ -1,6 +1,7 @@
 #include "platform/ui/Slider.h"
 
 #include "platform/render/PresentationChecks.h"
+#include "platform/ui/SceneCalls.h"
 
 namespace mw {
 
@@ -8,6 +9,7 @@ void Slider::setValue(float value) {
     const float clamped = presentation::clampUnit(value);
     if (clamped == value_) return;
     value_ = clamped;
+    runSceneCalls(*this, changeCalls, "onValueChanged");
     onValueChanged.invoke(value_);
 }
 

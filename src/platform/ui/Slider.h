@@ -1,6 +1,8 @@
 #pragma once
 // A value from 0 to 1 that the player drags (a volume setting). Code reads it and listens
 // for changes; the interface backend moves it when the player drags the handle.
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/ui/Listeners.h"
@@ -10,10 +12,14 @@ namespace mw {
 class Slider : public Component {
 public:
     bool interactable = true; // false: the player cannot drag it; code can still set it
+    // The scene's calls on each change, before the code's listeners (as a button's clicks).
+    std::vector<OperationCall> changeCalls;
     Listeners<float> onValueChanged;
 
     static void bind(Fields<Slider>& f) {
-        f.field("value", &Slider::value_).field("interactable", &Slider::interactable);
+        f.field("value", &Slider::value_)
+            .field("interactable", &Slider::interactable)
+            .field("onValueChanged", &Slider::changeCalls);
     }
 
     float value() const { return value_; }

@@ -23,7 +23,7 @@ TEST(PresentationComponents, EachNameMakesItsComponentWithItsFields) {
         {"Text", {"text", "colour", "fontSize", "alignment"}},
         {"Image", {"colour", "sprite"}},
         {"Button", {"interactable", "colour", "onClick", "onSelect"}},
-        {"Slider", {"value", "interactable"}},
+        {"Slider", {"value", "interactable", "onValueChanged"}},
         {"CanvasGroup", {"alpha", "interactable", "blocksRaycasts"}},
         {"EventSystem", {"selected"}},
     };

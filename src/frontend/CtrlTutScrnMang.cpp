@@ -1,0 +1,23 @@
+#include "frontend/CtrlTutScrnMang.h"
+
+#include "frontend/SceneNames.h"
+#include "platform/core/World.h"
+#include "platform/storage/PrefStore.h"
+#include "play/PrefKeys.h"
+
+namespace game {
+
+namespace {
+constexpr double kTutorialSeconds = 8;
+constexpr float kStartingVolume = 0.5f;
+} // namespace
+
+void CtrlTutScrnMang::start() {
+    schedule("LdTitScrn", kTutorialSeconds);
+    world().prefs().setFloat(prefkeys::kMusicVolume, kStartingVolume);
+    world().prefs().setFloat(prefkeys::kEffectsVolume, kStartingVolume);
+}
+
+void CtrlTutScrnMang::LdTitScrn() { world().loadScene(scenes::kTitle); }
+
+} // namespace game

@@ -1,0 +1,28 @@
+#include "frontend/HandSlecMgr.h"
+
+#include "frontend/SceneNames.h"
+#include "platform/core/World.h"
+#include "platform/storage/PrefStore.h"
+#include "play/PrefKeys.h"
+
+namespace game {
+
+namespace {
+constexpr double kTitleDelay = 1;
+} // namespace
+
+void HandSlecMgr::SlecLH() {
+    world().prefs().setInt(prefkeys::kLeftHanded, 1);
+    schedule("LdTitScrn", kTitleDelay);
+}
+
+void HandSlecMgr::SlecRH() {
+    world().prefs().setInt(prefkeys::kLeftHanded, 0);
+    schedule("LdTitScrn", kTitleDelay);
+}
+
+void HandSlecMgr::LdTitScrn() {
+    if (!isSetScrn) world().loadScene(scenes::kTitle);
+}
+
+} // namespace game

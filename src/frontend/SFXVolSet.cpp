@@ -1,0 +1,16 @@
+#include "frontend/SFXVolSet.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/storage/PrefStore.h"
+#include "play/PrefKeys.h"
+
+namespace game {
+
+void SFXVolSet::awake() {
+    auto* source = object().getComponent<mw::AudioSource>();
+    if (!source) return;
+    source->setVolume(world().prefs().getFloat(isIntroMus ? prefkeys::kMusicVolume : prefkeys::kEffectsVolume));
+}
+
+} // namespace game

@@ -1,0 +1,29 @@
+#include "frontend/ScreenMang.h"
+
+#include "frontend/SceneNames.h"
+#include "platform/core/World.h"
+#include "platform/storage/PrefStore.h"
+#include "play/PrefKeys.h"
+
+namespace game {
+
+namespace {
+constexpr int kMenuFrameRate = 60;
+} // namespace
+
+void ScreenMang::start() {
+    world().time().targetFrameRate = kMenuFrameRate;
+    if (world().prefs().getInt(prefkeys::kSawTutorial) == 0)
+        schedule("loadTutScrn", time);
+    else
+        schedule("loadScene", time);
+}
+
+void ScreenMang::loadScene() { world().loadScene(sceneString); }
+
+void ScreenMang::loadTutScrn() {
+    world().loadScene(scenes::kTutorial);
+    world().prefs().setInt(prefkeys::kSawTutorial, 1);
+}
+
+} // namespace game

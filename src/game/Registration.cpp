@@ -50,9 +50,9 @@
 namespace game {
 
 namespace {
-// The first scene a run enters. Until the front end's start-up scene arrives, that is the
-// demo stage, which shows what the engine draws.
-constexpr const char* kStartScene = "Demo";
+// The first scene a run enters: the start-up scene, which leads to the tutorial on the first
+// run and to the title after it. The engine's showcase stays reachable with --scene Demo.
+constexpr const char* kStartScene = "StartUp";
 } // namespace
 
 void registerTypes() {

@@ -142,7 +142,10 @@ int Application::run(int argc, const char* const* argv) {
     // screen size.
     if (!options.headless) {
         std::string windowError;
-        session_ = WindowedSession::open(world_, WindowSettings{}, windowError);
+        WindowSettings window;
+        window.width = options.windowWidth;
+        window.height = options.windowHeight;
+        session_ = WindowedSession::open(world_, window, windowError);
         if (!session_) {
             logLine("window: " + windowError);
             return 1;

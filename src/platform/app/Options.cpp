@@ -5,6 +5,8 @@
 #include "platform/app/WebAddress.h"
 
 #include <charconv>
+#include <tuple>
+#include <utility>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -71,6 +73,19 @@ std::optional<ScreenshotRequest> parseScreenshot(const std::string& text) {
     return ScreenshotRequest{*at, text.substr(colon + 1)};
 }
 
+// "WxH", each side a whole number of pixels from 64 to 8192.
+std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    int w = 0, h = 0;
+    const char* first = text.data();
+    const auto [wEnd, wErr] = std::from_chars(first, first + x, w);
+    const auto [hEnd, hErr] = std::from_chars(first + x + 1, first + text.size(), h);
+    if (wErr != std::errc() || hErr != std::errc() || wEnd != first + x || hEnd != first + text.size()) return std::nullopt;
+    if (w < 64 || h < 64 || w > 8192 || h > 8192) return std::nullopt;
+    return std::pair{w, h};
+}
+
 } // namespace
 
 ParsedOptions parseOptions(int argc, const char* const* argv) {
@@ -124,6 +139,14 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     cli.add_option("--store-host", o.storeHost, "Web host of the app store's pages (default play.google.com)")
         ->check([](const std::string& host) { return whyNotAHost(host); });
 
+    std::string windowSize;
+    cli.add_option("--window-size", windowSize, "Window size in pixels (default 1280x720), e.g. 720x1280 for an upright phone")
+        ->type_name("WxH")
+        ->check([](const std::string& text) {
+            return parseWindowSize(text) ? std::string()
+                                         : "expected WxH with each side from 64 to 8192, got '" + text + "'";
+        });
+
     std::vector<std::string> screenshots;
     cli.add_option("--screenshot", screenshots, "Save the frame drawn at T seconds since launch as a PNG (repeatable)")
         ->type_name("T:FILE")
@@ -145,6 +168,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         if (framesOption->count() > 0) o.frames = whole<long long>(framesText);
         if (seedOption->count() > 0) o.seed = whole<unsigned long long>(seedText);
         for (const std::string& text : dumpAtTexts) o.dumpAt.push_back(*seconds(text));
+        if (!windowSize.empty()) std::tie(o.windowWidth, o.windowHeight) = *parseWindowSize(windowSize);
         o.servicesOffline = services == "offline";
         o.adsNoFill = ads == "no-fill";
         for (const std::string& text : screenshots) o.screenshots.push_back(*parseScreenshot(text));

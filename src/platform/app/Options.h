@@ -33,6 +33,7 @@ struct Options {
     bool servicesOffline = false;        // --services offline: sign-in and score posts fail
     bool adsNoFill = false;              // --ads no-fill: every ad load fails
     std::string storeHost;               // "" = the app store's usual web host
+    int windowWidth = 1280, windowHeight = 720; // --window-size WxH: a phone's shape, say
 };
 
 struct ParsedOptions {

@@ -71,9 +71,10 @@ TEST(Cli, BadArgumentsExitWithTwoAndOneLineSayingWhat) {
         {{"--headless", "--seed", "1\n2"}, "got '1\\x0a2'"},
         {{"--bo\ngus"}, "--bo\\x0agus"},
         // The output is checked to the last flush: a full disk fails the run.
-        {{"--headless", "--frames", "1", "--dump-state", "/dev/full"},
+        // (in the quiet demo scene: the start-up scene's services log what they do)
+        {{"--headless", "--scene", "Demo", "--frames", "1", "--dump-state", "/dev/full"},
          "cannot write the state dump to '/dev/full': No space left on device"},
-        {{"--headless", "--frames", "5", "--dump-at", "0", "--dump-state", "/dev/full"},
+        {{"--headless", "--scene", "Demo", "--frames", "5", "--dump-at", "0", "--dump-state", "/dev/full"},
          "cannot write the state dump to '/dev/full': No space left on device"},
     };
     for (const Case& c : cases) {
@@ -123,7 +124,7 @@ TEST(Cli, HelpAndVersionExitCleanly) {
 
 TEST(Cli, DumpHasEveryKeyAndHeadlessFramesAreExactlyOneOverTheFrameRate) {
     TempDir data;
-    const auto r = runGame({"--headless", "--frames", "10", "--data-dir", data.path(), "--dump-state", "-"});
+    const auto r = runGame({"--headless", "--scene", "Demo", "--frames", "10", "--data-dir", data.path(), "--dump-state", "-"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto lines = jsonLines(r.out);
     ASSERT_EQ(lines.size(), 1u);

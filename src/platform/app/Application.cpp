@@ -135,8 +135,11 @@ int Application::run(int argc, const char* const* argv) {
     if (!options.headless) world_.subsystem<Audio>().setBackend(openAudioBackend(contentDir + "/sounds"));
     if (!platform.empty()) Platform::of(world_).setPlatformName(platform);
     if (!options.storeHost.empty()) Platform::of(world_).setStoreHost(options.storeHost);
-    LocalGameServices::of(world_).setOnline(!options.servicesOffline);
-    LocalAdvertising::of(world_).setFill(!options.adsNoFill);
+    // A replay brings the services' settings with it: an offline run replays offline.
+    const bool servicesOffline = replay_ ? replay_->settings["services"] == "offline" : options.servicesOffline;
+    const bool adsNoFill = replay_ ? replay_->settings["ads"] == "no-fill" : options.adsNoFill;
+    LocalGameServices::of(world_).setOnline(!servicesOffline);
+    LocalAdvertising::of(world_).setFill(!adsNoFill);
 
     // The window before the first scene, so the scene lays its interface out for the real
     // screen size.
@@ -203,6 +206,8 @@ bool Application::startRecording(const std::string& path, const std::string& con
     header.seed = seed;
     header.scene = scene;
     if (!platform.empty()) header.settings["platform"] = platform;
+    if (!LocalGameServices::of(world_).online()) header.settings["services"] = "offline";
+    if (!LocalAdvertising::of(world_).fill()) header.settings["ads"] = "no-fill";
     header.screenWidth = world_.screenWidth();
     header.screenHeight = world_.screenHeight();
     header.prefs = world_.prefs().entries();

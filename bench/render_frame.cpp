@@ -10,13 +10,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/app/EngineComponents.h"
 #include "platform/app/WindowedSession.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/PresentationComponents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -45,7 +45,7 @@ private:
 };
 
 void buildStage(mw::World& world) {
-    mw::registerPresentationComponents();
+    mw::registerEngineComponents();
     mw::World::BuildScope scope(world);
     mw::SceneObject& eye = world.createObject("Main Camera");
     eye.setTag("MainCamera");

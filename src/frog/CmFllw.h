@@ -3,6 +3,7 @@
 // frog along the forward axis only, easing toward a point 35 units behind it. When the stage
 // manager says another frog is coming, it lets go, drifts to a waiting place and picks up
 // the next frog when that one has been spawned.
+#include "game/StageRequests.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handles.h"
 #include "platform/core/Math.h"
@@ -10,14 +11,10 @@
 
 namespace game {
 
-class CmFllw final : public mw::Behaviour {
+class CmFllw final : public mw::Behaviour, public FindFrogRequest {
 public:
     mw::ObjectRef frg;
     mw::Vec3 targPosit{0, 0, 0};
-
-    // Raised by the stage manager when a death or a goal will be followed by a new frog;
-    // the camera consumes it to look for that frog.
-    static inline bool fndNewFrg = false;
 
     static void bind(mw::Fields<CmFllw>& f) { f.op("FindFrg", &CmFllw::FindFrg); }
 

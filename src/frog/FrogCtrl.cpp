@@ -1,9 +1,9 @@
 // The frog's start-up and the small steps its hops, contacts and deaths share.
 #include "frog/FrogCtrl.h"
 
+#include "game/SceneSteps.h"
 #include "platform/core/World.h"
 #include "platform/tween/Tweens.h"
-#include "play/SceneSteps.h"
 
 namespace game {
 

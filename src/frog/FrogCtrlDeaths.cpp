@@ -5,11 +5,11 @@
 // first fatal one all play out (a screen edge and the water: a scream and a splash); they
 // raise the same flag before the stage manager looks, so the frog still costs one life.
 #include "frog/FrogCtrl.h"
+#include "game/SceneSteps.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/tween/Tweens.h"
 #include "play/GameplayMang.h"
-#include "play/SceneSteps.h"
 
 namespace game {
 

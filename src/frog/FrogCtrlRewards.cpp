@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "frog/FrogCtrl.h"
+#include "game/SceneSteps.h"
 #include "platform/core/World.h"
 #include "platform/tween/Tweens.h"
 #include "play/GameplayMang.h"
-#include "play/SceneSteps.h"
 
 namespace game {
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "frog/FrogCtrl.h"
+#include "game/SceneSteps.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tweens.h"
 #include "play/GameplayMang.h"
-#include "play/SceneSteps.h"
 
 namespace game {
 

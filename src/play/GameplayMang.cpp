@@ -1,14 +1,14 @@
 // Stage start and the frogs it brings on.
 #include "play/GameplayMang.h"
 
+#include "game/SceneSteps.h"
 #include "platform/core/World.h"
 #include "platform/render/Light.h"
-#include "platform/storage/PrefStore.h"
+#include "platform/storage/Preferences.h"
 #include "platform/tween/Tweens.h"
 #include "play/HudText.h"
 #include "play/PlayRules.h"
 #include "play/PrefKeys.h"
-#include "play/SceneSteps.h"
 
 namespace game {
 
@@ -66,7 +66,7 @@ void GameplayMang::start() {
 
     // Only an explicit left-handed choice mirrors the HUD; anything else keeps the scene's
     // right-handed layout.
-    if (w.prefs().getInt(prefkeys::kLeftHanded) == kLeftHanded) {
+    if (mw::prefs(w).getInt(prefkeys::kLeftHanded) == kLeftHanded) {
         if (UI_GolsDisObj && UI_Goal_RH_Posit) UI_GolsDisObj->setPosition(UI_Goal_RH_Posit->position());
         if (UI_CtrlBttns && UI_Goal_LH_Posit)
             UI_CtrlBttns->setPosition({UI_Goal_LH_Posit->position().x, UI_CtrlBttns->position().y, 0});

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/AdShower.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handles.h"
 #include "platform/core/Math.h"
@@ -17,7 +18,6 @@
 #include "platform/core/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
-#include "services/InterStitAds.h"
 
 namespace mw {
 class Button;
@@ -114,7 +114,7 @@ public:
     mw::ObjectRef UI_CtrlBttns;
     mw::ObjectRef UI_Goal_LH_Posit;
     mw::ObjectRef UI_Goal_RH_Posit;
-    mw::ComponentRef<InterStitAds> adObj;
+    mw::ComponentRef<AdShower> adObj;
     bool plyAd = false;
 
     // What the scene sets. The run-time fields (origLgt_Col, canPrsPase, pse_Status, cam,

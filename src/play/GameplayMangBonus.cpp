@@ -1,11 +1,11 @@
 // The two rewards: the seconds left at a clear counted into the score, and a life for every
 // twenty stars.
+#include "game/SceneSteps.h"
 #include "platform/core/World.h"
 #include "play/GameplayMang.h"
 #include "play/HudPulse.h"
 #include "play/HudText.h"
 #include "play/PlayRules.h"
-#include "play/SceneSteps.h"
 
 namespace game {
 

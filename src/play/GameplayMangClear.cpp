@@ -1,9 +1,9 @@
 // The stage clear: the panel, the fireworks and the move to the next stage. The frame tick
 // that counts the last goal starts it (GameplayMangTick.cpp).
+#include "game/SceneSteps.h"
 #include "platform/core/World.h"
 #include "play/GameplayMang.h"
 #include "play/ScreenPlaces.h"
-#include "play/SceneSteps.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 // Game over, replay, quit and the interstitial ad.
+#include "game/SceneSteps.h"
+#include "game/StageRequests.h"
 #include "platform/core/World.h"
-#include "platform/storage/PrefStore.h"
+#include "platform/storage/Preferences.h"
 #include "play/GameplayMang.h"
 #include "play/PrefKeys.h"
 #include "play/ScreenPlaces.h"
-#include "play/SceneSteps.h"
-#include "services/Leaderboard_Google.h"
 
 namespace game {
 
@@ -29,12 +29,12 @@ void GameplayMang::DethSeq() {
 
     // One write, one commit: a kill between a write of the full count and its reset would
     // leave a count that never comes round again.
-    mw::PrefStore& prefs = w.prefs();
+    mw::PrefStore& prefs = mw::prefs(w);
     const int gameOvers = prefs.getInt(prefkeys::kAdCounter) + 1;
     const bool adDue = gameOvers == kGameOversPerAd;
     prefs.setInt(prefkeys::kAdCounter, adDue ? 0 : gameOvers);
     if (adDue) schedule("PlyAd", kGameOverAdDelay);
-    Leaderboard_Google::postScore = true;
+    PostScoreRequest::postScore = true;
 }
 
 void GameplayMang::MoveGO_UIontoScrn() {

@@ -3,11 +3,11 @@
 // (PausStop) -> Locked (press).
 #include <utility>
 
+#include "game/SceneSteps.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "play/GameplayMang.h"
 #include "play/ScreenPlaces.h"
-#include "play/SceneSteps.h"
 
 namespace game {
 

@@ -2,19 +2,17 @@
 // the same order, so a death and a goal noticed in one frame are handled death first.
 #include <algorithm>
 
-#include "frog/CmFllw.h"
+#include "game/SceneSteps.h"
+#include "game/StageRequests.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
-#include "platform/storage/PrefStore.h"
+#include "platform/storage/Preferences.h"
 #include "platform/tween/Tweens.h"
 #include "play/GameplayMang.h"
 #include "play/HudPulse.h"
 #include "play/HudText.h"
 #include "play/PlayRules.h"
 #include "play/PrefKeys.h"
-#include "play/SceneSteps.h"
-#include "services/Leaderboard_Google.h"
-#include "world/RoadStr.h"
 
 namespace game {
 
@@ -77,7 +75,7 @@ void GameplayMang::handleDeath() {
     --lvesCnt;
     writeLives();
     if (lvesCnt >= 1) {
-        CmFllw::fndNewFrg = true;
+        FindFrogRequest::fndNewFrg = true;
         schedule("SpnMainFrg", kNextFrogDelay);
     }
     // Exactly 0: a stage entered without a run reset goes below 0 and plays on to the clock.
@@ -89,16 +87,16 @@ void GameplayMang::handleGoal() {
     if (!hsRechedGoal) return;
     hsRechedGoal = false;
     ++curGoalCnt;
-    Leaderboard_Google::postScore = true;
+    PostScoreRequest::postScore = true;
     const mw::TemplateRef* jingles[] = {&SFX_Jing_Gol1, &SFX_Jing_Gol2, &SFX_Jing_Gol3, &SFX_Jing_Gol4};
     if (curGoalCnt >= 1 && curGoalCnt <= 4) steps::spawn(world(), *jingles[curGoalCnt - 1]);
     // A game that this frame's death (or an earlier one) has ended stays over: a crocodile's
     // bite can take the last life in the frame the last goal fills, and game over wins.
     if (curGoalCnt == hwManyGols && !gameOver_) clearStage();
     if (curGoalCnt < hwManyGols) {
-        CmFllw::fndNewFrg = true;
+        FindFrogRequest::fndNewFrg = true;
         schedule("SpnMainFrg", kNextFrogDelay);
-        RoadStr::restStrs = true;
+        RestStarsRequest::restStrs = true;
     }
 }
 
@@ -106,7 +104,7 @@ void GameplayMang::clearStage() {
     mw::World& w = world();
     if (plyAd) schedule("PlyAd", kClearAdDelay);
     // Stored first, so the next stage stays unlocked even if the player leaves right away.
-    w.prefs().setInt(nxtStgUnlck_STR, kStoredUnlocked);
+    mw::prefs(w).setInt(nxtStgUnlck_STR, kStoredUnlocked);
     gameIsActv = false;
     stageOver_ = true;
     schedule("MoveCLRSEQ_UIontoScrn", kClearPanelDelay);
@@ -156,7 +154,7 @@ void GameplayMang::pulseClock() {
 }
 
 void GameplayMang::UpdateScre() {
-    mw::PrefStore& prefs = world().prefs();
+    mw::PrefStore& prefs = mw::prefs(world());
     steps::setText(Txt_Scre, hud::scoreText(curScre));
     // Only a strictly higher score is written, so an equal one leaves the store alone.
     if (prefs.getInt(prefkeys::kTopScore) < curScre) prefs.setInt(prefkeys::kTopScore, curScre);

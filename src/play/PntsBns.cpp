@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
+#include "game/SceneSteps.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "play/GameplayMang.h"
-#include "play/SceneSteps.h"
 
 namespace game {
 

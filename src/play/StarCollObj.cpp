@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "game/SceneSteps.h"
 #include "platform/core/World.h"
 #include "platform/tween/Tweens.h"
-#include "play/SceneSteps.h"
 
 namespace game {
 

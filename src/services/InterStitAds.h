@@ -4,13 +4,13 @@
 // one). Every result of the SDK is only written to the device log; none changes the game.
 #include <string>
 
-#include "platform/core/Component.h"
+#include "game/AdShower.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/sdk/Advertising.h"
 
 namespace game {
 
-class InterStitAds final : public mw::Behaviour, public mw::AdsLoadListener, public mw::AdsShowListener {
+class InterStitAds final : public AdShower, public mw::AdsLoadListener, public mw::AdsShowListener {
 public:
     std::string _androidAdUnitId = "Interstitial_Android";
     std::string _iOsAdUnitId = "Interstitial_iOS";
@@ -28,7 +28,7 @@ public:
 
     void LoadAd();
     // Logs, asks the SDK to show the unit loaded earlier and returns at once.
-    void ShowAd();
+    void ShowAd() override;
 
     void onAdLoaded(const std::string& unitId) override;
     void onAdFailedToLoad(const std::string& unitId, mw::AdsLoadError error, const std::string& message) override;

@@ -4,21 +4,21 @@
 // to fill.
 #include <vector>
 
+#include "game/StageRequests.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handles.h"
 #include "platform/core/TypeInfo.h"
 
 namespace game {
 
-class RoadStr final : public mw::Behaviour {
+class RoadStr final : public mw::Behaviour, public RestStarsRequest {
 public:
     std::vector<mw::ObjectRef> roadStrLst;
     int rndTnOn = 0; // the last roll, 0 to 6
 
-    // Raised by the stage manager after a goal that leaves goals open; the first RoadStr that
-    // ticks consumes it. Process-wide, so a request left from an earlier stage is dropped when
-    // a road starts.
-    static inline bool restStrs = false;
+    // restStrs (RestStarsRequest) is raised by the stage manager after a goal that leaves goals
+    // open; the first RoadStr that ticks consumes it. Process-wide, so a request left from an
+    // earlier stage is dropped when a road starts.
 
     static void bind(mw::Fields<RoadStr>& f) {
         f.field("roadStrLst", &RoadStr::roadStrLst);

@@ -8,7 +8,7 @@
 #include "PlayKit.h"
 #include "platform/core/Log.h"
 #include "platform/render/Light.h"
-#include "platform/storage/PrefStore.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/Button.h"
 #include "play/RestScrLveSta.h"
 #include "services/Leaderboard_Google.h"
@@ -37,7 +37,7 @@ class AdPacing : public ::testing::TestWithParam<AdCase> {};
 
 TEST_P(AdPacing, AnAdComesWithEverySecondGameOver) {
     const AdCase c = GetParam();
-    StageRun run([&c](mw::World& w) { w.prefs().setInt("AdCntr", c.before); });
+    StageRun run([&c](mw::World& w) { mw::prefs(w).setInt("AdCntr", c.before); });
     mw::LogCapture log;
     timeOutAndWaitForTheStep(run);
     EXPECT_EQ(run.pref("AdCntr"), c.after);
@@ -138,7 +138,7 @@ class BestScore : public ::testing::TestWithParam<BestCase> {};
 
 TEST_P(BestScore, IsStoredOnlyWhenBeaten) {
     const BestCase c = GetParam();
-    StageRun run([&c](mw::World& w) { w.prefs().setInt("TpScre", c.stored); });
+    StageRun run([&c](mw::World& w) { mw::prefs(w).setInt("TpScre", c.stored); });
     run.runTo(7);
     GameplayMang::curScre = c.score;
     GameplayMang::updatScre = true;

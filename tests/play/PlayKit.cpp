@@ -6,10 +6,10 @@
 #include "frog/CmFllw.h"
 #include "game/Registration.h"
 #include "platform/app/EngineComponents.h"
-#include "platform/storage/PrefStore.h"
+#include "platform/storage/Preferences.h"
 #include "services/Leaderboard_Google.h"
-#include "world/RoadStr.h"
 #include "support/GameStatics.h"
+#include "world/RoadStr.h"
 
 namespace playtest {
 
@@ -72,7 +72,7 @@ int StageRun::count(const std::string& name) const {
     return n;
 }
 
-int StageRun::pref(const char* key) { return world.prefs().getInt(key); }
+int StageRun::pref(const char* key) { return mw::prefs(world).getInt(key); }
 
 bool StageRun::anyAt(const std::string& name, const mw::Vec3& position) const {
     for (mw::SceneObject* o : world.allObjects())

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayKit.h"
-#include "platform/storage/PrefStore.h"
+#include "platform/storage/Preferences.h"
 
 using game::GameplayMang;
 using playtest::StageRun;
@@ -102,7 +102,7 @@ class HandLayout : public ::testing::TestWithParam<HandCase> {};
 TEST_P(HandLayout, OnlyALeftHandedOneMirrorsTheHud) {
     const HandCase c = GetParam();
     StageRun run([&c](mw::World& w) {
-        if (c.stored) w.prefs().setInt("PlyrLH", c.value);
+        if (c.stored) mw::prefs(w).setInt("PlyrLH", c.value);
     });
     const mw::Vec3 goals = run.at("BottomBar/Goals").position();
     const mw::Vec3 buttons = run.at("BottomBar/Buttons").position();

@@ -4,24 +4,24 @@
 #include <cmath>
 
 #include "platform/anim/Animations.h"
+#include "platform/core/ComponentChecks.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/render/PresentationChecks.h"
 
 namespace mw {
 
 namespace {
 
-using presentation::formatNumber;
+using checks::formatNumber;
 
 // A looping clip shorter than this would loop thousands of times in one frame.
 constexpr double kMinimumLength = 0.001;
 
 void checkCount(const Animator& animator, const char* field, std::size_t count, std::size_t expected) {
     if (count == expected) return;
-    logLine(presentation::where(animator) + ": paths has " + std::to_string(expected) + " entries but " + field +
+    logLine(checks::where(animator) + ": paths has " + std::to_string(expected) + " entries but " + field +
             " has " + std::to_string(count) + "; the unmatched ones are left out");
 }
 
@@ -46,11 +46,11 @@ void Animator::awake() {
     for (const AnimationTrack& track : tracks_) last = std::max(last, track.times.back());
     for (const Event& event : events_) last = std::max(last, event.time);
     if (!std::isfinite(length) || length < 0) {
-        logLine(presentation::where(*this) + ": length must be 0 or more, got " + formatNumber(length) +
+        logLine(checks::where(*this) + ": length must be 0 or more, got " + formatNumber(length) +
                 "; using the last key or event, " + formatNumber(last));
         length = 0;
     } else if (length > 0 && length < kMinimumLength) {
-        logLine(presentation::where(*this) + ": length must be at least " + formatNumber(kMinimumLength) +
+        logLine(checks::where(*this) + ": length must be at least " + formatNumber(kMinimumLength) +
                 " s, got " + formatNumber(length) + "; using " + formatNumber(kMinimumLength));
         length = kMinimumLength;
     }
@@ -66,7 +66,7 @@ void Animator::buildTracks() {
     checkCount(*this, "values", values.size(), paths.size());
     tracks_.clear();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::string label = presentation::where(*this) + ": track " + std::to_string(i) + " ('" + paths[i] +
+        const std::string label = checks::where(*this) + ": track " + std::to_string(i) + " ('" + paths[i] +
                                   "' " + properties[i] + ")";
         const auto property = parseAnimatedProperty(properties[i]);
         SceneObject* target = paths[i] == "." ? &object() : object().find(paths[i]);
@@ -92,18 +92,18 @@ void Animator::buildTracks() {
 
 void Animator::buildEvents() {
     if (eventTimes.size() != eventOps.size())
-        logLine(presentation::where(*this) + ": eventTimes has " + std::to_string(eventTimes.size()) +
+        logLine(checks::where(*this) + ": eventTimes has " + std::to_string(eventTimes.size()) +
                 " entries but eventOps has " + std::to_string(eventOps.size()) + "; the unmatched ones are left out");
     events_.clear();
     const std::size_t count = std::min(eventTimes.size(), eventOps.size());
     for (std::size_t i = 0; i < count; ++i) {
         if (!std::isfinite(eventTimes[i]) || eventTimes[i] < 0) {
-            logLine(presentation::where(*this) + ": event " + std::to_string(i) + " ('" + eventOps[i] +
+            logLine(checks::where(*this) + ": event " + std::to_string(i) + " ('" + eventOps[i] +
                     "') has time " + formatNumber(eventTimes[i]) + "; times are 0 or more; the event is left out");
             continue;
         }
         if (length > 0 && eventTimes[i] > length) {
-            logLine(presentation::where(*this) + ": event " + std::to_string(i) + " ('" + eventOps[i] + "') at " +
+            logLine(checks::where(*this) + ": event " + std::to_string(i) + " ('" + eventOps[i] + "') at " +
                     formatNumber(eventTimes[i]) + " s is past the clip's length " + formatNumber(length) +
                     " s and would never run; the event is left out");
             continue;
@@ -169,7 +169,7 @@ void Animator::runEvent(Event& event) {
     }
     if (event.reported) return;
     event.reported = true;
-    logLine(presentation::where(*this) + ": event at " + formatNumber(event.time) + " s: nothing on '" +
+    logLine(checks::where(*this) + ": event at " + formatNumber(event.time) + " s: nothing on '" +
             object().name() + "' has the operation '" + event.op + "'");
 }
 

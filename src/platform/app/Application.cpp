@@ -10,25 +10,25 @@
 #include <iostream>
 #include <thread>
 
+#include "platform/app/CheckContent.h"
 #include "platform/app/EngineComponents.h"
-#include "platform/app/InputScript.h"
 #include "platform/app/LiveContent.h"
 #include "platform/app/Platform.h"
 #include "platform/app/ScreenshotSchedule.h"
-#include "platform/app/WindowedSession.h"
-#include "platform/content/CheckContent.h"
-#include "platform/content/ContentHash.h"
 #include "platform/app/StateDump.h"
+#include "platform/app/WindowedSession.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/OpenAudioBackend.h"
+#include "platform/content/ContentHash.h"
 #include "platform/core/Log.h"
 #include "platform/core/Printable.h"
 #include "platform/core/Random.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/UiActions.h"
+#include "platform/input/UiInput.h"
 #include "platform/sdk/LocalAdvertising.h"
 #include "platform/sdk/LocalGameServices.h"
-#include "platform/storage/PrefStore.h"
-#include "platform/ui/UiActions.h"
-#include "platform/ui/UiInput.h"
+#include "platform/storage/Preferences.h"
 
 namespace mw {
 
@@ -227,9 +227,9 @@ bool Application::setUpDataDir(const std::string& dir) {
         return false;
     }
     if (!deviceLog().openFile(dir + "/log.txt")) logLine("cannot write the log file in '" + dir + "'");
-    world_.setPrefs(PrefStore::open(dir + "/save.db"));
+    installPrefs(world_, PrefStore::open(dir + "/save.db"));
     // The local leaderboard shares the file, and its fate: in memory when the store is.
-    LocalGameServices::of(world_).openScores(world_.prefs().inMemoryFallback() ? ":memory:" : dir + "/save.db");
+    LocalGameServices::of(world_).openScores(prefs(world_).inMemoryFallback() ? ":memory:" : dir + "/save.db");
     return true;
 }
 

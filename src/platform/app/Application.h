@@ -7,13 +7,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/app/Actions.h"
-#include "platform/app/InputEvents.h"
 #include "platform/app/Options.h"
 #include "platform/app/Replay.h"
 #include "platform/content/FileContent.h"
 #include "platform/core/World.h"
+#include "platform/input/Actions.h"
 #include "platform/render/Renderer.h"
+#include "platform/window/InputEvents.h"
 
 namespace mw {
 

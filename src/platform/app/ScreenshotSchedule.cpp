@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/core/ComponentChecks.h"
 #include "platform/core/Log.h"
 #include "platform/core/Printable.h"
 #include "platform/core/Time.h"
-#include "platform/render/PresentationChecks.h"
 #include "platform/render/Renderer.h"
 
 namespace mw {
@@ -22,8 +22,8 @@ void ScreenshotSchedule::takeDue(double timeSinceLaunch, Renderer& renderer) {
 
 int ScreenshotSchedule::finish(double timeSinceLaunch) {
     for (; next_ < requests_.size(); ++next_) {
-        logLine("screenshot: '" + printable(requests_[next_].path) + "' (at " + presentation::formatNumber(requests_[next_].at) +
-                " s) not taken: the run ended at " + presentation::formatNumber(timeSinceLaunch) + " s");
+        logLine("screenshot: '" + printable(requests_[next_].path) + "' (at " + checks::formatNumber(requests_[next_].at) +
+                " s) not taken: the run ended at " + checks::formatNumber(timeSinceLaunch) + " s");
         notTaken_ = true;
     }
     return writeFailed_ ? 2 : notTaken_ ? 1 : 0;

@@ -6,7 +6,7 @@
 #include "platform/core/GameState.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/storage/PrefStore.h"
+#include "platform/storage/Preferences.h"
 
 namespace mw {
 
@@ -37,7 +37,7 @@ std::string stateDumpLine(World& world) {
     dump["flags"] = flags;
 
     nlohmann::json prefs = nlohmann::json::object();
-    for (const auto& e : world.prefs().entries()) {
+    for (const auto& e : mw::prefs(world).entries()) {
         if (e.isFloat)
             prefs[e.key] = e.floatValue;
         else

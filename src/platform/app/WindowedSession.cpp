@@ -4,6 +4,7 @@
 
 #include "platform/core/World.h"
 #include "platform/render/GlRenderer.h"
+#include "platform/ui/InterfaceItems.h"
 #include "platform/ui/UiRect.h"
 
 namespace mw {
@@ -28,7 +29,7 @@ std::unique_ptr<WindowedSession> WindowedSession::open(World& world, const Windo
     keepFreedMemoryForFrames();
     std::unique_ptr<Window> window = Window::open(settings, error);
     if (!window) return nullptr;
-    std::unique_ptr<GlRenderer> renderer = GlRenderer::create(window->openGlEs(), error);
+    std::unique_ptr<GlRenderer> renderer = GlRenderer::create(window->openGlEs(), error, interfaceItems);
     if (!renderer) {
         error = "the renderer cannot start on the '" + window->driver() + "' video driver: " + error;
         return nullptr;

@@ -1,14 +1,14 @@
 #include "platform/audio/AudioSource.h"
 
 #include "platform/audio/Audio.h"
+#include "platform/core/ComponentChecks.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/render/PresentationChecks.h"
 
 namespace mw {
 
 void AudioSource::setVolume(float volume) {
-    const float clamped = presentation::clampUnit(volume);
+    const float clamped = checks::clampUnit(volume);
     if (clamped == volume_) return;
     volume_ = clamped;
     if (isPlaying()) world().subsystem<Audio>().backend().setVolume(*this, volume_);
@@ -16,11 +16,11 @@ void AudioSource::setVolume(float volume) {
 
 void AudioSource::play() {
     if (!isActiveAndEnabled()) {
-        logLine(presentation::where(*this) + ": cannot play '" + clip + "' while inactive or disabled");
+        logLine(checks::where(*this) + ": cannot play '" + clip + "' while inactive or disabled");
         return;
     }
     if (clip.empty()) {
-        logLine(presentation::where(*this) + ": has no clip to play");
+        logLine(checks::where(*this) + ": has no clip to play");
         return;
     }
     world().subsystem<Audio>().backend().play(*this);
@@ -36,7 +36,7 @@ bool AudioSource::isPlaying() const {
     return audio && audio->backend().isPlaying(*this);
 }
 
-void AudioSource::awake() { volume_ = presentation::checkedUnit(*this, "volume", volume_); }
+void AudioSource::awake() { volume_ = checks::checkedUnit(*this, "volume", volume_); }
 
 void AudioSource::onEnable() {
     if (playOnAwake) play();

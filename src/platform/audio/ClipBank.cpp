@@ -6,8 +6,8 @@
 
 #include "platform/audio/RecipeParser.h"
 #include "platform/audio/Synth.h"
-#include "platform/content/detail/Text.h"
 #include "platform/core/Log.h"
+#include "platform/core/MessageText.h"
 
 namespace mw {
 
@@ -56,7 +56,7 @@ std::vector<SoundRecipe> loadRecipes(const std::string& soundsDir) {
         std::string error;
         const auto text = readRecipeFile(file, error);
         if (!text) {
-            logLine(file.string() + ": " + error + "; the sound " + content::quote(name) + " is skipped");
+            logLine(file.string() + ": " + error + "; the sound " + quote(name) + " is skipped");
             continue;
         }
         RecipeParse parsed = parseRecipe(*text, file.string(), name);

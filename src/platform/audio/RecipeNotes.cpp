@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/content/detail/Text.h"
+#include "platform/core/MessageText.h"
 
 namespace mw {
 
@@ -63,7 +63,7 @@ std::optional<std::vector<SequenceNote>> parseNotes(std::string_view text, std::
     std::vector<SequenceNote> notes;
     for (std::size_t i = 0; i < all.size(); ++i) {
         const std::string_view token = all[i];
-        const std::string which = "note " + std::to_string(i + 1) + " " + content::quote(token);
+        const std::string which = "note " + std::to_string(i + 1) + " " + quote(token);
         const auto colon = token.find(':');
         const std::string_view head = token.substr(0, colon);
         SequenceNote note;

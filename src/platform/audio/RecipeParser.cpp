@@ -6,15 +6,14 @@
 
 #include "platform/audio/RecipeNotes.h"
 #include "platform/audio/Synth.h"
-#include "platform/content/detail/Json.h"
-#include "platform/content/detail/Text.h"
-#include "platform/render/PresentationChecks.h"
+#include "platform/core/ComponentChecks.h"
+#include "platform/core/JsonDocument.h"
+#include "platform/core/MessageText.h"
 
 namespace mw {
 
 namespace {
 
-using content::Json;
 
 // The first fault found; the parse stops there since one line per recipe is what is logged.
 struct Fault {
@@ -31,12 +30,12 @@ public:
     // Refuses keys the object does not know before anything is read, so a misspelt optional
     // key is reported instead of quietly keeping its default.
     void onlyKeys(const Json& object, std::initializer_list<const char*> known) const {
-        if (!object.is_object()) fail(at_, "must be an object, got " + content::describe(object));
+        if (!object.is_object()) fail(at_, "must be an object, got " + describe(object));
         const std::set<std::string> allowed(known.begin(), known.end());
         for (const auto& [key, value] : object.items())
             if (!allowed.count(key)) {
                 std::vector<std::string> names(known.begin(), known.end());
-                fail(at_, "unknown key " + content::quote(key) + " (known: " + content::joinList(names) + ")");
+                fail(at_, "unknown key " + quote(key) + " (known: " + joinList(names) + ")");
             }
     }
 
@@ -59,12 +58,12 @@ public:
     bool boolean(const Json& object, const char* key, bool fallback) const {
         if (!has(object, key)) return fallback;
         const Json& v = object.at(key);
-        if (!v.is_boolean()) fail(fieldPath(at_, key), "must be true or false, got " + content::describe(v));
+        if (!v.is_boolean()) fail(fieldPath(at_, key), "must be true or false, got " + describe(v));
         return v.get<bool>();
     }
 
     const std::string& string(const Json& value, const char* key) const {
-        if (!value.is_string()) fail(fieldPath(at_, key), "must be text, got " + content::describe(value));
+        if (!value.is_string()) fail(fieldPath(at_, key), "must be text, got " + describe(value));
         return value.get_ref<const std::string&>();
     }
 
@@ -75,7 +74,7 @@ public:
             if (text == name) return e;
             names.push_back(name);
         }
-        fail(fieldPath(at_, key), "unknown value " + content::quote(text) + " (known: " + content::joinList(names) + ")");
+        fail(fieldPath(at_, key), "unknown value " + quote(text) + " (known: " + joinList(names) + ")");
     }
 
     [[noreturn]] static void fail(std::string field, std::string what) { throw Fault{std::move(field), std::move(what)}; }
@@ -84,12 +83,12 @@ public:
 
 private:
     static std::string rangeText(double min, double max) {
-        return "a number from " + presentation::formatNumber(min) + " to " + presentation::formatNumber(max);
+        return "a number from " + checks::formatNumber(min) + " to " + checks::formatNumber(max);
     }
 
     double numberValue(const Json& v, const char* key, double min, double max) const {
         if (!v.is_number() || !(v.get<double>() >= min && v.get<double>() <= max))
-            fail(fieldPath(at_, key), "must be " + rangeText(min, max) + ", got " + content::describe(v));
+            fail(fieldPath(at_, key), "must be " + rangeText(min, max) + ", got " + describe(v));
         return v.get<double>();
     }
 
@@ -216,19 +215,19 @@ void checkWhole(const Json& doc, const SoundRecipe& recipe) {
             const double repeats = longest / beats;
             if (std::abs(repeats - std::round(repeats)) > 1e-9)
                 Reader::fail("voices[" + std::to_string(i) + "].notes",
-                             presentation::formatNumber(beats) + " beats do not fit a whole number of times into the loop's " +
-                                 presentation::formatNumber(longest));
+                             checks::formatNumber(beats) + " beats do not fit a whole number of times into the loop's " +
+                                 checks::formatNumber(longest));
         }
     const double seconds = clipSeconds(recipe);
     // An empty clip is worse than useless: the mixer spins forever looping zero samples.
     if (seconds < kMinClipSeconds)
         Reader::fail(recipe.loop || anyNotes ? "tempo" : "voices",
-                     "the sound would last only " + presentation::formatNumber(seconds) + " s; a sound must last at least " +
-                         presentation::formatNumber(kMinClipSeconds) + " s");
+                     "the sound would last only " + checks::formatNumber(seconds) + " s; a sound must last at least " +
+                         checks::formatNumber(kMinClipSeconds) + " s");
     if (seconds > kMaxClipSeconds)
         Reader::fail(recipe.loop || anyNotes ? "tempo" : "voices",
-                     "the sound would last " + presentation::formatNumber(std::round(seconds)) + " s, longer than the " +
-                         presentation::formatNumber(kMaxClipSeconds) + " s a sound may last");
+                     "the sound would last " + checks::formatNumber(std::round(seconds)) + " s, longer than the " +
+                         checks::formatNumber(kMaxClipSeconds) + " s a sound may last");
 }
 
 SoundRecipe readRecipe(const Json& doc, const std::string& name) {
@@ -242,12 +241,12 @@ SoundRecipe readRecipe(const Json& doc, const std::string& name) {
     if (Reader::has(doc, "seed")) {
         const Json& seed = doc.at("seed");
         if (!seed.is_number_integer() || seed.get<double>() < 0 || seed.get<double>() > 4294967295.0)
-            Reader::fail("seed", "must be a whole number from 0 to 4294967295, got " + content::describe(seed));
+            Reader::fail("seed", "must be a whole number from 0 to 4294967295, got " + describe(seed));
         recipe.seed = static_cast<std::uint32_t>(seed.get<std::uint64_t>());
     }
     const Json& voices = r.required(doc, "voices", "a list of 1 to 16 voices");
     if (!voices.is_array() || voices.empty() || voices.size() > 16)
-        Reader::fail("voices", "must be a list of 1 to 16 voices, got " + content::describe(voices));
+        Reader::fail("voices", "must be a list of 1 to 16 voices, got " + describe(voices));
     for (std::size_t i = 0; i < voices.size(); ++i) recipe.voices.push_back(readVoice(voices[i], "voices[" + std::to_string(i) + "]"));
     checkWhole(doc, recipe);
     return recipe;
@@ -256,10 +255,10 @@ SoundRecipe readRecipe(const Json& doc, const std::string& name) {
 } // namespace
 
 RecipeParse parseRecipe(const std::string& text, const std::string& file, const std::string& name) {
-    const std::string skipped = "; the sound " + content::quote(name) + " is skipped";
-    content::ErrorList errors;
-    content::Report report(file, errors);
-    const auto doc = content::parseJson(text, report);
+    const std::string skipped = "; the sound " + quote(name) + " is skipped";
+    ErrorList errors;
+    Report report(file, errors);
+    const auto doc = parseJson(text, report);
     if (!doc) return {std::nullopt, (errors.empty() ? file + ": not readable as JSON" : errors.lines().front()) + skipped};
     try {
         return {readRecipe(*doc, name), {}};

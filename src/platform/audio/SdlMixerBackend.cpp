@@ -11,9 +11,9 @@
 #include "platform/audio/ClipCache.h"
 #include "platform/audio/Synth.h"
 #include "platform/audio/WavBytes.h"
-#include "platform/content/detail/Text.h"
+#include "platform/core/ComponentChecks.h"
 #include "platform/core/Log.h"
-#include "platform/render/PresentationChecks.h"
+#include "platform/core/MessageText.h"
 
 namespace mw {
 
@@ -28,7 +28,7 @@ void channelFinished(int channel) {
     if (MixerChannels* channels = g_channels.load(std::memory_order_acquire)) channels->markFinished(channel);
 }
 
-int mixerVolume(float volume) { return static_cast<int>(std::lround(presentation::clampUnit(volume) * MIX_MAX_VOLUME)); }
+int mixerVolume(float volume) { return static_cast<int>(std::lround(checks::clampUnit(volume) * MIX_MAX_VOLUME)); }
 
 std::string sdlError() {
     const char* text = SDL_GetError();
@@ -93,7 +93,7 @@ Mix_Chunk* SdlMixerBackend::chunk(const std::string& name) {
     const auto wav = wavBytes(*clip);
     Mix_Chunk* made = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (!made)
-        logLine("sounds: " + content::quote(name) + " cannot be handed to the mixer (" + sdlError() + "); it stays silent");
+        logLine("sounds: " + quote(name) + " cannot be handed to the mixer (" + sdlError() + "); it stays silent");
     chunks_.emplace(name, std::unique_ptr<Mix_Chunk, ChunkFree>(made));
     return made;
 }
@@ -112,7 +112,7 @@ void SdlMixerBackend::play(AudioSource& source) {
     if (const int current = channels_.channelOf(source); current >= 0) halt(current);
     if (!hasClip(source.clip)) {
         if (missing_.insert(source.clip).second)
-            logLine("sounds: there is no sound named " + content::quote(source.clip) + " (" + presentation::where(source) +
+            logLine("sounds: there is no sound named " + quote(source.clip) + " (" + checks::where(source) +
                     " asked for it); it stays silent");
         return;
     }
@@ -125,7 +125,7 @@ void SdlMixerBackend::play(AudioSource& source) {
     }
     Mix_Volume(channel, mixerVolume(source.volume()));
     if (Mix_PlayChannel(channel, sound, source.loop ? -1 : 0) < 0) {
-        logOnce("sounds: the mixer refused to play " + content::quote(source.clip) + " (" + sdlError() + ")");
+        logOnce("sounds: the mixer refused to play " + quote(source.clip) + " (" + sdlError() + ")");
         return;
     }
     channels_.assign(channel, source);

@@ -54,7 +54,7 @@ std::optional<SceneBuilder> ContentLibrary::scene(const std::string& name, std::
 std::optional<TemplateBuilder> ContentLibrary::templ(const std::string& name, std::string& error) {
     if (!current_)
         current_ = std::make_shared<content::Checker>(*files_);
-    const content::ErrorList errors = current_->spawnable(name, nullptr, /*requireFields=*/true);
+    const ErrorList errors = current_->spawnable(name, nullptr, /*requireFields=*/true);
     if (!errors.empty()) {
         error = errors.joined();
         return std::nullopt;

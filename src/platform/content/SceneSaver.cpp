@@ -4,16 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/content/detail/Json.h"
-#include "platform/content/detail/Text.h"
+#include "platform/core/JsonDocument.h"
+#include "platform/core/MessageText.h"
 #include "platform/core/World.h"
 
 namespace mw {
 
 namespace {
-
-using content::Json;
-using content::quote;
 
 // The shortest text that reads back as the same float, so 0.1f is written 0.1.
 double shortest(float f) {

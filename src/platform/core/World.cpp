@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/core/Log.h"
-#include "platform/storage/PrefStore.h"
 
 namespace mw {
 
@@ -246,14 +245,5 @@ void World::freeSlot(ObjectId id) {
     freeSlots_.push_back(id.index);
     --liveCount_;
 }
-
-// --- preference store ---
-
-PrefStore& World::prefs() {
-    if (!prefs_) prefs_ = PrefStore::open(":memory:");
-    return *prefs_;
-}
-
-void World::setPrefs(std::unique_ptr<PrefStore> store) { prefs_ = std::move(store); }
 
 } // namespace mw

@@ -24,7 +24,6 @@
 
 namespace mw {
 
-class PrefStore;
 
 class World {
 public:
@@ -101,10 +100,6 @@ public:
         auto it = subsystems_.find(typeid(S));
         return it == subsystems_.end() ? nullptr : static_cast<S*>(it->second.get());
     }
-
-    // The preference store; an in-memory one unless the application set a file.
-    PrefStore& prefs();
-    void setPrefs(std::unique_ptr<PrefStore> store);
 
     // Screen size in pixels (the renderer sets it; headless runs use 1280x720).
     int screenWidth() const { return screenWidth_; }
@@ -186,7 +181,6 @@ private:
 
     std::unordered_map<std::type_index, std::unique_ptr<Subsystem>> subsystems_;
     std::vector<Subsystem*> subsystemOrder_;
-    std::unique_ptr<PrefStore> prefs_;
     int screenWidth_ = 1280, screenHeight_ = 720;
     bool quitRequested_ = false;
 };

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "platform/core/ComponentChecks.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/render/PresentationChecks.h"
 
 namespace mw {
 
-using presentation::formatNumber;
+using checks::formatNumber;
 
 Camera* Camera::main(World& world) {
     SceneObject* tagged = world.findWithTag("MainCamera");
@@ -16,7 +16,7 @@ Camera* Camera::main(World& world) {
 }
 
 void Camera::awake() {
-    const std::string where = presentation::where(*this) + ": ";
+    const std::string where = checks::where(*this) + ": ";
     // Written as negated comparisons so a NaN fails them too.
     if (!(orthographicSize > 0)) {
         logLine(where + "orthographicSize must be above 0, got " + formatNumber(orthographicSize) + "; using " +

@@ -18,7 +18,8 @@ struct GlRenderer::Passes {
     std::unique_ptr<gl::InterfacePass> interface;
 };
 
-std::unique_ptr<GlRenderer> GlRenderer::create(bool openGlEs, std::string& error, const std::string& fontPath) {
+std::unique_ptr<GlRenderer> GlRenderer::create(bool openGlEs, std::string& error, InterfaceSource interface,
+                                               const std::string& fontPath) {
     auto passes = std::make_unique<Passes>();
     passes->scene = gl::ScenePass::create(openGlEs, error);
     if (!passes->scene) return nullptr;
@@ -26,17 +27,18 @@ std::unique_ptr<GlRenderer> GlRenderer::create(bool openGlEs, std::string& error
     if (!passes->interface) return nullptr;
     logLine(std::string("renderer: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(passes)));
+    return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(passes), std::move(interface)));
 }
 
-GlRenderer::GlRenderer(std::unique_ptr<Passes> passes) : passes_(std::move(passes)) {}
+GlRenderer::GlRenderer(std::unique_ptr<Passes> passes, InterfaceSource interface)
+    : passes_(std::move(passes)), interface_(std::move(interface)) {}
 GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::render(World& world) {
     width_ = world.screenWidth();
     height_ = world.screenHeight();
     passes_->scene->draw(world, width_, height_);
-    passes_->interface->draw(world, width_, height_);
+    passes_->interface->draw(interface_ ? interface_(world) : InterfaceDrawing{}, width_, height_);
 }
 
 bool GlRenderer::screenshot(const std::string& path) {

@@ -1,11 +1,12 @@
 #pragma once
-// The OpenGL renderer: the scene through the main camera, then the interface on top. It
-// reads the world and never changes it. It draws into the current GL context (the window's),
+// The OpenGL renderer: the scene through the main camera, then the interface on top, as the
+// interface source describes it (none: no interface). It reads the world and never changes it. It draws into the current GL context (the window's),
 // at the world's screen size. Nothing of GL shows here.
 #include <cstddef>
 #include <memory>
 #include <string>
 
+#include "platform/render/InterfaceDrawing.h"
 #include "platform/render/Renderer.h"
 
 namespace mw {
@@ -17,7 +18,7 @@ public:
 
     // Needs a current context. Nothing, with `error` saying why, when its shaders do not
     // build on it; `openGlEs` says which shading language the context speaks.
-    static std::unique_ptr<GlRenderer> create(bool openGlEs, std::string& error,
+    static std::unique_ptr<GlRenderer> create(bool openGlEs, std::string& error, InterfaceSource interface = {},
                                               const std::string& fontPath = kDefaultFont);
     ~GlRenderer() override;
 
@@ -33,8 +34,9 @@ public:
 
 private:
     struct Passes;
-    explicit GlRenderer(std::unique_ptr<Passes> passes);
+    GlRenderer(std::unique_ptr<Passes> passes, InterfaceSource interface);
     std::unique_ptr<Passes> passes_;
+    InterfaceSource interface_;
     int width_ = 0, height_ = 0; // of the last frame
 };
 

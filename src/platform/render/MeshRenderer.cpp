@@ -1,7 +1,7 @@
 #include "platform/render/MeshRenderer.h"
 
+#include "platform/core/ComponentChecks.h"
 #include "platform/core/Log.h"
-#include "platform/render/PresentationChecks.h"
 
 namespace mw {
 
@@ -13,7 +13,7 @@ void MeshRenderer::setMaterial(const Material& m) {
 
 void MeshRenderer::awake() {
     if (parsePrimitive(primitive)) return;
-    logLine(presentation::where(*this) + ": unknown primitive '" + primitive + "' (known: " + knownPrimitives() +
+    logLine(checks::where(*this) + ": unknown primitive '" + primitive + "' (known: " + knownPrimitives() +
             "); drawing a box");
     primitive = "box";
 }

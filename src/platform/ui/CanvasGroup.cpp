@@ -1,13 +1,13 @@
 #include "platform/ui/CanvasGroup.h"
 
+#include "platform/core/ComponentChecks.h"
 #include "platform/core/SceneObject.h"
-#include "platform/render/PresentationChecks.h"
 
 namespace mw {
 
-void CanvasGroup::setAlpha(float alpha) { alpha_ = presentation::clampUnit(alpha); }
+void CanvasGroup::setAlpha(float alpha) { alpha_ = checks::clampUnit(alpha); }
 
-void CanvasGroup::awake() { alpha_ = presentation::checkedUnit(*this, "alpha", alpha_); }
+void CanvasGroup::awake() { alpha_ = checks::checkedUnit(*this, "alpha", alpha_); }
 
 float effectiveAlpha(const SceneObject& object) {
     float alpha = 1;

@@ -1,19 +1,14 @@
 #pragma once
 // A label, drawn in the rectangle of the object's UiRect (or around the object's position
 // without one). The font size is in reference pixels and scales like the layout.
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/Tintable.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/render/TextAlignment.h"
 
 namespace mw {
-
-enum class TextAlignment { Left, Center, Right };
-
-std::optional<TextAlignment> parseTextAlignment(std::string_view name);
 
 class Text : public Component, public Tintable {
 public:

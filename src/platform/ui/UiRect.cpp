@@ -3,9 +3,9 @@
 #include <array>
 #include <utility>
 
+#include "platform/core/ComponentChecks.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/render/PresentationChecks.h"
 
 namespace mw {
 
@@ -32,7 +32,7 @@ std::optional<Vec2> UiRect::anchorFraction(std::string_view name) {
 void UiRect::resolveLayout(int screenWidth, int screenHeight) {
     std::optional<Vec2> fraction = anchorFraction(anchor);
     if (!fraction) {
-        logLine(presentation::where(*this) + ": unknown anchor '" + anchor +
+        logLine(checks::where(*this) + ": unknown anchor '" + anchor +
                 "' (known: bottomLeft, bottom, bottomRight, left, center, right, topLeft, top, topRight); "
                 "using center");
         anchor = "center";

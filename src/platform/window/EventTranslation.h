@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/app/InputEvents.h"
+#include "platform/window/InputEvents.h"
 #include "platform/window/PixelMapping.h"
 
 namespace mw {

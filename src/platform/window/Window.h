@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/app/InputEvents.h"
+#include "platform/window/InputEvents.h"
 
 namespace mw {
 

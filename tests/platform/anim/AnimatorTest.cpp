@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/anim/Animator.h"
+#include "platform/app/EngineComponents.h"
 #include "platform/content/MemoryContent.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/render/PresentationComponents.h"
 #include "support/Recorder.h"
 
 namespace {
@@ -56,7 +56,7 @@ struct Croaker : mw::Behaviour {
 class Hop : public ::testing::Test {
 protected:
     void SetUp() override {
-        mw::registerPresentationComponents();
+        mw::registerEngineComponents();
         scope.emplace(world);
         frog = &world.createObject("Frog");
         body = &world.createObject("Body", frog);
@@ -254,7 +254,7 @@ TEST(AnimatorClip, FaultsAreReportedOnceAndTheRestPlays) {
         {"length must be 0 or more, got -1; using the last key or event, 1",
          [](Animator& a) { a.length = -1; }},
     };
-    mw::registerPresentationComponents();
+    mw::registerEngineComponents();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
         mw::World world;
@@ -281,7 +281,7 @@ TEST(AnimatorClip, FaultsAreReportedOnceAndTheRestPlays) {
 }
 
 TEST(AnimatorClip, ASceneFileWritesTheClipAsLists) {
-    mw::registerPresentationComponents();
+    mw::registerEngineComponents();
     mw::ComponentRegistry::instance().add<mwtest::Recorder>();
     const std::string scene = R"({
       "objects": [{

@@ -4,12 +4,12 @@
 #include <limits>
 #include <memory>
 
+#include "platform/app/EngineComponents.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/render/PresentationComponents.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ using Events = std::vector<AudioEvent>;
 class AudioSourcePlayback : public ::testing::Test {
 protected:
     void SetUp() override {
-        mw::registerPresentationComponents();
+        mw::registerEngineComponents();
         auto backend = std::make_unique<mw::RecordingAudioBackend>();
         recorded = backend.get();
         world.subsystem<mw::Audio>().setBackend(std::move(backend));

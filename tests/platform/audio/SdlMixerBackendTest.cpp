@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/app/EngineComponents.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/OpenAudioBackend.h"
 #include "platform/audio/SdlMixerBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/render/PresentationComponents.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ const char* const kSounds = MW_SOURCE_DIR "/content/sounds";
 class SdlMixer : public ::testing::Test {
 protected:
     void SetUp() override {
-        mw::registerPresentationComponents(); // so log lines name sources as scenes do
+        mw::registerEngineComponents(); // so log lines name sources as scenes do
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::string error;
         auto opened = mw::SdlMixerBackend::open(kSounds, error);

@@ -1,10 +1,11 @@
-// --check-content: every error of every file, one per line, a summary, and the exit code.
+// --check-content (the application's check over a content folder): every error of every file,
+// one per line, a summary, and the exit code.
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "ContentKit.h"
-#include "platform/content/CheckContent.h"
+#include "platform/app/CheckContent.h"
 #include "platform/content/FileContent.h"
 
 using namespace mw;

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsScene.h"
-#include "platform/physics/PhysicsComponents.h"
+#include "platform/app/EngineComponents.h"
 
 using namespace mw;
 using namespace mwtest;
 
 TEST(SceneFields, ComponentsAndFieldsAreFoundByTheirSceneNames) {
-    registerPhysicsComponents();
+    registerEngineComponents();
     World world;
     World::BuildScope scope(world);
     SceneObject& log = world.createObject("Log");

@@ -4,17 +4,17 @@
 #include <functional>
 #include <limits>
 
+#include "platform/app/EngineComponents.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
-#include "platform/render/PresentationComponents.h"
 
 namespace {
 
 using mw::Camera;
 
 TEST(CameraView, UnusableSettingsAreReportedAndReplacedByDefaults) {
-    mw::registerPresentationComponents();
+    mw::registerEngineComponents();
     struct Case {
         const char* what;
         std::function<void(Camera&)> spoil;

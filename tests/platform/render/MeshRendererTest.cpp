@@ -1,10 +1,10 @@
 // Mesh renderers: swapping whole materials, and primitives named wrongly in a scene.
 #include <gtest/gtest.h>
 
+#include "platform/app/EngineComponents.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/PresentationComponents.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST(MeshRendererMaterial, AlphaBelowOneDrawsBlended) {
 }
 
 TEST(MeshRendererPrimitive, SceneNamesAreCheckedWhenTheRendererWakes) {
-    mw::registerPresentationComponents();
+    mw::registerEngineComponents();
     struct Case {
         const char* name;
         Primitive shape;

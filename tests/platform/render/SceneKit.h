@@ -5,11 +5,11 @@
 // mesh must show.
 #include <string>
 
+#include "platform/app/EngineComponents.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/PresentationComponents.h"
 #include "platform/render/RenderKit.h"
 #include "support/RunGame.h"
 
@@ -21,7 +21,7 @@ public:
     static constexpr float kHalfHeight = 5;
 
     SceneKit() {
-        mw::registerPresentationComponents();
+        mw::registerEngineComponents();
         session = openOffscreen(world, kWidth, kHeight);
         mw::SceneObject& eye = world.createObject("Main Camera");
         eye.setTag("MainCamera");

@@ -5,10 +5,10 @@
 #include <map>
 #include <memory>
 
+#include "platform/app/EngineComponents.h"
 #include "platform/content/MemoryContent.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/render/PresentationComponents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "support/Recorder.h"
@@ -21,7 +21,7 @@ using mwtest::Journal;
 class ButtonClick : public ::testing::Test {
 protected:
     void SetUp() override {
-        mw::registerPresentationComponents();
+        mw::registerEngineComponents();
         auto& a = mwtest::addRecorder(world, journal, "a");
         auto& b = mwtest::addRecorder(world, journal, "b");
         mw::World::BuildScope scope(world);
@@ -140,7 +140,7 @@ TEST_F(ButtonClick, SceneListenerThatCannotRunIsReportedAndTheRestStillRun) {
 class ButtonScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        mw::registerPresentationComponents();
+        mw::registerEngineComponents();
         mw::ComponentRegistry::instance().add<mwtest::Recorder>();
     }
 

@@ -1,8 +1,8 @@
 // Selection: one selected object, and its button hears that it was selected.
 #include <gtest/gtest.h>
 
+#include "platform/app/EngineComponents.h"
 #include "platform/core/World.h"
-#include "platform/render/PresentationComponents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "support/Recorder.h"
@@ -16,7 +16,7 @@ using mwtest::Journal;
 class Selection : public ::testing::Test {
 protected:
     void SetUp() override {
-        mw::registerPresentationComponents();
+        mw::registerEngineComponents();
         world.createObject("Stray").addComponent<EventSystem>();
         mw::SceneObject& es = world.createObject("EventSystem");
         es.setTag("EventSyst");

@@ -5,9 +5,9 @@
 #include <limits>
 #include <vector>
 
+#include "platform/app/EngineComponents.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/render/PresentationComponents.h"
 #include "platform/ui/Slider.h"
 
 namespace {
@@ -17,7 +17,7 @@ using mw::Slider;
 class SliderValue : public ::testing::Test {
 protected:
     void SetUp() override {
-        mw::registerPresentationComponents();
+        mw::registerEngineComponents();
         slider = &world.createObject("Music").addComponent<Slider>();
         slider->setValueWithoutNotify(0.5f);
         slider->onValueChanged.addListener([this](float v) { heard.push_back(v); });
@@ -65,7 +65,7 @@ TEST_F(SliderValue, WithoutNotifyClampsSilently) {
 }
 
 TEST(SliderScene, AValueOutOfRangeFromTheSceneIsReportedAndClamped) {
-    mw::registerPresentationComponents();
+    mw::registerEngineComponents();
     mw::World world;
     mw::LogCapture log;
     Slider* slider = nullptr;

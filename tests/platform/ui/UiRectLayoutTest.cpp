@@ -1,9 +1,9 @@
 // Layout: where an element lands for each anchor, on screens of different sizes and shapes.
 #include <gtest/gtest.h>
 
+#include "platform/app/EngineComponents.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/render/PresentationComponents.h"
 #include "platform/ui/UiRect.h"
 
 namespace {
@@ -35,7 +35,7 @@ const AnchorCase kAnchorCases[] = {
 
 class UiRectLayout : public ::testing::Test {
 protected:
-    void SetUp() override { mw::registerPresentationComponents(); }
+    void SetUp() override { mw::registerEngineComponents(); }
 
     UiRect& addRect(const char* name, const char* anchor, Vec2 offset, Vec2 size, mw::SceneObject* parent = nullptr,
                     float z = 0) {

@@ -8,7 +8,7 @@
 #include "platform/content/detail/Limits.h"
 #include "platform/content/detail/RefResolver.h"
 #include "platform/content/detail/SettingsReader.h"
-#include "platform/content/detail/Text.h"
+#include "platform/core/MessageText.h"
 
 namespace mw::content {
 

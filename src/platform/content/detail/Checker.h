@@ -11,9 +11,9 @@
 
 #include "platform/content/ContentFiles.h"
 #include "platform/content/ContentRules.h"
-#include "platform/content/detail/Json.h"
 #include "platform/content/detail/TemplateSource.h"
 #include "platform/content/detail/Tree.h"
+#include "platform/core/JsonDocument.h"
 #include "platform/core/SceneSettings.h"
 
 namespace mw::content {

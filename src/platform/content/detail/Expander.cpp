@@ -1,7 +1,7 @@
 #include "platform/content/detail/Expander.h"
 
 #include "platform/content/detail/Limits.h"
-#include "platform/content/detail/Text.h"
+#include "platform/core/MessageText.h"
 
 namespace mw::content {
 

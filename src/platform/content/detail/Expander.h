@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/content/detail/Json.h"
 #include "platform/content/detail/TemplateSource.h"
 #include "platform/content/detail/Tree.h"
 #include "platform/content/detail/ValueReader.h"
+#include "platform/core/JsonDocument.h"
 
 namespace mw::content {
 

@@ -8,10 +8,5 @@ inline constexpr int kMaxObjects = 50000; // objects one scene or template expan
 inline constexpr int kMaxDepth = 100;     // parent-child levels
 inline constexpr int kMaxRepeat = 10000;  // "count" of one repeat entry
 inline constexpr int kMaxIncludeChain = 100; // templates read one inside another through instances
-// Lists and objects inside one another in a file's JSON. An object level of the tree takes
-// two (the entry and its "children" list), so this leaves room for kMaxDepth levels with
-// their fields, and stops a file nested thousands deep before the copies and checks of
-// such a value, which recurse, can run out of stack.
-inline constexpr int kMaxJsonDepth = 512;
-
+// (the nesting of a file's JSON is bounded by kMaxJsonDepth, platform/core/JsonDocument.h)
 } // namespace mw::content

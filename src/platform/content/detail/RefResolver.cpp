@@ -1,6 +1,6 @@
 #include "platform/content/detail/RefResolver.h"
 
-#include "platform/content/detail/Text.h"
+#include "platform/core/MessageText.h"
 
 namespace mw::content {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Resolves the references a file wrote ({"ref": "Road/Lane1"}) to objects and components of
 // its own tree. Paths start at a scene's top level, or below a template's root.
-#include "platform/content/detail/Errors.h"
 #include "platform/content/detail/Tree.h"
+#include "platform/core/ErrorReport.h"
 
 namespace mw::content {
 

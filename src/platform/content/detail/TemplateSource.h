@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/content/detail/Errors.h"
 #include "platform/content/detail/Tree.h"
+#include "platform/core/ErrorReport.h"
 #include "platform/core/Material.h"
 
 namespace mw::content {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/content/detail/Text.h"
+#include "platform/core/MessageText.h"
 
 namespace mw::content {
 

@@ -1,7 +1,7 @@
 #include "platform/content/detail/TreeBuilder.h"
 
-#include "platform/content/detail/Text.h"
 #include "platform/core/Log.h"
+#include "platform/core/MessageText.h"
 #include "platform/core/World.h"
 
 namespace mw::content {

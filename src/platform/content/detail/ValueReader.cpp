@@ -5,8 +5,8 @@
 #include <map>
 #include <memory>
 
-#include "platform/content/detail/Text.h"
 #include "platform/core/Component.h"
+#include "platform/core/MessageText.h"
 
 namespace mw::content {
 

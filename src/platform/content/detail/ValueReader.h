@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/content/detail/Json.h"
 #include "platform/content/detail/TemplateSource.h"
 #include "platform/content/detail/Tree.h"
+#include "platform/core/JsonDocument.h"
 
 namespace mw::content {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "platform/ui/Text.h"
+#include "platform/render/TextAlignment.h"
 
 namespace mw::gl {
 

@@ -12,11 +12,9 @@
 #include <string>
 #include <tuple>
 
-namespace mw {
+#include "platform/render/TextAlignment.h"
 
-enum class TextAlignment;
-
-namespace gl {
+namespace mw::gl {
 
 class TextCache {
 public:
@@ -63,5 +61,4 @@ private:
     std::uint64_t frame_ = 0;
 };
 
-} // namespace gl
-} // namespace mw
+} // namespace mw::gl

@@ -15,9 +15,9 @@
 #include <map>
 #include <set>
 
-#include "platform/app/InputEvents.h"
 #include "platform/core/Handles.h"
 #include "platform/core/Subsystem.h"
+#include "platform/window/InputEvents.h"
 
 namespace mw {
 

@@ -3,10 +3,10 @@
 // (where a reference pixel is a screen pixel), and the window events that drive them.
 #include <string>
 
-#include "platform/app/InputEvents.h"
+#include "platform/app/EngineComponents.h"
 #include "platform/core/World.h"
-#include "platform/render/PresentationComponents.h"
 #include "platform/ui/UiRect.h"
+#include "platform/window/InputEvents.h"
 
 namespace uitest {
 
@@ -14,7 +14,7 @@ namespace uitest {
 template <class C>
 C& addElement(mw::World& world, const std::string& name, mw::Vec2 centre, mw::Vec2 size = {100, 40},
               mw::SceneObject* parent = nullptr) {
-    mw::registerPresentationComponents();
+    mw::registerEngineComponents();
     mw::World::BuildScope scope(world); // fields first, then awake lays it out
     mw::SceneObject& object = world.createObject(name, parent);
     auto& rect = object.addComponent<mw::UiRect>();

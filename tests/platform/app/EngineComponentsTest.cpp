@@ -1,15 +1,15 @@
 // Scene files reach the components by these names and fields.
 #include <gtest/gtest.h>
 
+#include "platform/app/EngineComponents.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
-#include "platform/render/PresentationComponents.h"
 
 namespace {
 
-TEST(PresentationComponents, EachNameMakesItsComponentWithItsFields) {
-    mw::registerPresentationComponents();
-    mw::registerPresentationComponents(); // a second call changes nothing
+TEST(EngineComponents, EachNameMakesItsComponentWithItsFields) {
+    mw::registerEngineComponents();
+    mw::registerEngineComponents(); // a second call changes nothing
     struct Case {
         const char* name;
         std::vector<const char*> fields;

@@ -1,4 +1,4 @@
-#include "platform/app/Actions.h"
+#include "platform/input/Actions.h"
 
 #include "platform/core/Log.h"
 

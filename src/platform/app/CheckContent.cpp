@@ -1,4 +1,4 @@
-#include "platform/content/CheckContent.h"
+#include "platform/app/CheckContent.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "platform/app/InputScript.h"
+#include "platform/input/InputScript.h"
 
 namespace mw {
 

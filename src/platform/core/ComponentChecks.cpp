@@ -1,11 +1,11 @@
-#include "platform/render/PresentationChecks.h"
+#include "platform/core/ComponentChecks.h"
 
 #include <cstdio>
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 
-namespace mw::presentation {
+namespace mw::checks {
 
 std::string where(const Component& component) {
     return component.type().name + " on '" + component.object().name() + "'";
@@ -30,4 +30,4 @@ float checkedUnit(const Component& component, std::string_view field, float valu
     return clamped;
 }
 
-} // namespace mw::presentation
+} // namespace mw::checks

@@ -1,12 +1,11 @@
-#include "platform/content/detail/Json.h"
+#include "platform/core/JsonDocument.h"
 
 #include <set>
 #include <vector>
 
-#include "platform/content/detail/Limits.h"
-#include "platform/content/detail/Text.h"
+#include "platform/core/MessageText.h"
 
-namespace mw::content {
+namespace mw {
 
 namespace {
 
@@ -107,4 +106,4 @@ std::string describe(const Json& value) {
     }
 }
 
-} // namespace mw::content
+} // namespace mw

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "UiKit.h"
-#include "platform/app/Actions.h"
 #include "platform/core/Log.h"
+#include "platform/input/Actions.h"
+#include "platform/input/UiActions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/UiActions.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "UiKit.h"
-#include "platform/app/Actions.h"
+#include "platform/input/Actions.h"
+#include "platform/input/UiInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/UiInput.h"
 
 namespace {
 

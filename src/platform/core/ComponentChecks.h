@@ -1,5 +1,5 @@
 #pragma once
-// What the presentation components do with a scene value they cannot use as given: say so in
+// What a component does with a scene value it cannot use as given: say so in
 // one log line naming the component, its object and the field, then carry on with a value
 // that works. Engine-private: game code has no reason to include it.
 #include <string>
@@ -9,7 +9,7 @@ namespace mw {
 
 class Component;
 
-namespace presentation {
+namespace checks {
 
 // "Camera on 'Main Camera'".
 std::string where(const Component& component);
@@ -20,5 +20,5 @@ float clampUnit(float value);
 // clampUnit, logging when the value had to change.
 float checkedUnit(const Component& component, std::string_view field, float value);
 
-} // namespace presentation
+} // namespace checks
 } // namespace mw

@@ -1,4 +1,4 @@
-#include "play/SceneSteps.h"
+#include "game/SceneSteps.h"
 
 #include "platform/core/World.h"
 

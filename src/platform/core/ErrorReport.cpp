@@ -1,8 +1,8 @@
-#include "platform/content/detail/Errors.h"
+#include "platform/core/ErrorReport.h"
 
-#include "platform/content/detail/Text.h"
+#include "platform/core/MessageText.h"
 
-namespace mw::content {
+namespace mw {
 
 Where Where::with(const std::string& part) const {
     Where w = *this;
@@ -47,4 +47,4 @@ void Report::add(const Where& where, std::string_view what) {
     out_.add(std::move(line));
 }
 
-} // namespace mw::content
+} // namespace mw

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "UiKit.h"
-#include "platform/app/Actions.h"
 #include "platform/core/Log.h"
+#include "platform/input/Actions.h"
+#include "platform/input/UiInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/UiInput.h"
 
 namespace {
 
@@ -263,7 +263,7 @@ TEST(UiKeys, PauseKeysPressPauseAndLosingFocusSaysSo) {
 TEST(UiKeys, AResizeLaysTheInterfaceOutAgain) {
     mw::World world;
     mw::Actions actions;
-    mw::registerPresentationComponents();
+    mw::registerEngineComponents();
     mw::SceneObject* pause = nullptr;
     {
         mw::World::BuildScope scope(world);

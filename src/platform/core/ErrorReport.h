@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mw::content {
+namespace mw {
 
 class Where {
 public:
@@ -52,4 +52,4 @@ private:
     ErrorList& out_;
 };
 
-} // namespace mw::content
+} // namespace mw

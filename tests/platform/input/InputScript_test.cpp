@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "platform/app/InputScript.h"
+#include "platform/input/InputScript.h"
 #include "support/RunGame.h"
 
 using mw::loadInputScript;

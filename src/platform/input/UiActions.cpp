@@ -1,10 +1,10 @@
-#include "platform/ui/UiActions.h"
+#include "platform/input/UiActions.h"
 
 #include <string>
 
-#include "platform/app/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/input/Actions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Slider.h"

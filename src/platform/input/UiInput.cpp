@@ -1,9 +1,9 @@
-#include "platform/ui/UiInput.h"
+#include "platform/input/UiInput.h"
 
 #include <optional>
 
-#include "platform/app/Actions.h"
 #include "platform/core/World.h"
+#include "platform/input/Actions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Slider.h"

@@ -1,8 +1,8 @@
-#include "platform/content/detail/Text.h"
+#include "platform/core/MessageText.h"
 
 #include <cstdio>
 
-namespace mw::content {
+namespace mw {
 
 namespace {
 constexpr std::size_t kMaxQuoted = 60;
@@ -47,4 +47,4 @@ std::string joinList(const std::vector<std::string>& items) {
     return out;
 }
 
-} // namespace mw::content
+} // namespace mw

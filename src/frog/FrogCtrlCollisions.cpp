@@ -4,10 +4,10 @@
 #include <string>
 
 #include "frog/FrogCtrl.h"
+#include "game/StandingArea.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collision.h"
-#include "world/RvrObj.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ void FrogCtrl::onCollisionEnter(const mw::Collision& collision) {
 
 void FrogCtrl::landOnRiverObject(mw::SceneObject& riverObject) {
     curCollObj = riverObject;
-    const RvrObj* river = riverObject.getComponent<RvrObj>();
+    const StandingArea* river = riverObject.getComponent<StandingArea>();
     if (!river) {
         // Without its markers it can't be missed: the frog stands on it as on any ground.
         if (reportedBareRiverObject_ != mw::ObjectRef(riverObject))

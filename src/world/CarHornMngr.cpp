@@ -1,8 +1,8 @@
 #include "world/CarHornMngr.h"
 
+#include "game/SceneSteps.h"
 #include "platform/core/World.h"
 #include "play/GameplayMang.h"
-#include "play/SceneSteps.h"
 
 namespace game {
 

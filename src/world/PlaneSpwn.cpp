@@ -1,8 +1,8 @@
 #include "world/PlaneSpwn.h"
 
+#include "game/SceneSteps.h"
 #include "platform/core/World.h"
 #include "platform/physics/RigidBody.h"
-#include "play/SceneSteps.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "world/RvrObj.h"
 
+#include "game/SceneSteps.h"
 #include "platform/core/World.h"
-#include "play/SceneSteps.h"
 #include "world/ScreenEdges.h"
 
 namespace game {

@@ -10,6 +10,7 @@
 // bite in RvrObjBite.cpp.
 #include <vector>
 
+#include "game/StandingArea.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handles.h"
 #include "platform/core/TypeInfo.h"
@@ -22,7 +23,7 @@ class Collider;
 
 namespace game {
 
-class RvrObj final : public mw::Behaviour {
+class RvrObj final : public StandingArea {
 public:
     float sped = 0; // units per second, positive; lft or rgt gives the direction
     float crocMthTmr = 0;
@@ -48,9 +49,7 @@ public:
     bool croc_MthIsOpn = false;
     std::vector<mw::ComponentRef<mw::MeshRenderer>> meshes;
     mw::ComponentRef<mw::MeshRenderer> par_Mesh;
-    // The low-z and high-z ends of the standing area; an end left unset can't be missed.
-    mw::ObjectRef LH_Edge;
-    mw::ObjectRef RH_Edge;
+    // LH_Edge and RH_Edge, the ends of the standing area, come from StandingArea.
     mw::ObjectRef thsBnsObj;
     mw::TemplateRef Prf_StrObj; // unset: the object never carries collectibles
     mw::TemplateRef Prf_TmeObj;
@@ -70,8 +69,8 @@ public:
             .field("lft", &RvrObj::lft)
             .field("rgt", &RvrObj::rgt)
             .field("isDethObj", &RvrObj::isDethObj)
-            .field("LH_Edge", &RvrObj::LH_Edge).optional()
-            .field("RH_Edge", &RvrObj::RH_Edge).optional()
+            .field<mw::ObjectRef>("LH_Edge", &RvrObj::LH_Edge).optional()
+            .field<mw::ObjectRef>("RH_Edge", &RvrObj::RH_Edge).optional()
             .field("Prf_StrObj", &RvrObj::Prf_StrObj).optional()
             .field("Prf_TmeObj", &RvrObj::Prf_TmeObj).optional();
         f.op("CrocBiteSeq", &RvrObj::CrocBiteSeq)

@@ -1,11 +1,11 @@
 // The crocodile's bite: the jaw opens and shuts, and a frog standing on the crocodile at the
 // moment the jaw starts to open is swallowed.
 #include "frog/FrogCtrl.h"
+#include "game/SceneSteps.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tweens.h"
 #include "play/GameplayMang.h"
-#include "play/SceneSteps.h"
 #include "world/RvrObj.h"
 
 namespace game {

@@ -9,4 +9,5 @@ inline constexpr int kMaxDepth = 100;     // parent-child levels
 inline constexpr int kMaxRepeat = 10000;  // "count" of one repeat entry
 inline constexpr int kMaxIncludeChain = 100; // templates read one inside another through instances
 // (the nesting of a file's JSON is bounded by kMaxJsonDepth, platform/core/JsonDocument.h)
+
 } // namespace mw::content

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/app/InputScript.h"
+#include "platform/input/InputScript.h"
 
 namespace {
 [[noreturn]] void fail(const char* what, const std::string& detail) {

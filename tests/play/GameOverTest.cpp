@@ -68,8 +68,8 @@ TEST(AdPacing, TheGameOverStepStoresTheCounterInOneCommit) {
         mwtest::TempDir dir;
         const std::string path = dir.file("save.db");
         StageRun run([&](mw::World& w) {
-            w.setPrefs(mw::PrefStore::open(path));
-            w.prefs().setInt("AdCntr", before);
+            mw::installPrefs(w, mw::PrefStore::open(path));
+            mw::prefs(w).setInt("AdCntr", before);
         });
         const long frames = walFrames(path);
         ASSERT_GT(frames, 0);

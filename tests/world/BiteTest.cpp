@@ -8,7 +8,7 @@
 #include "WorldKit.h"
 #include "frog/CtrlBttns.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/storage/PrefStore.h"
+#include "platform/storage/Preferences.h"
 #include "play/GameplayMang.h"
 
 namespace worldtest {
@@ -182,7 +182,7 @@ TEST(CrocodileBite, TheLastLifeLostInTheFrameOfTheLastGoalEndsTheGameOtherwiseTh
         EXPECT_EQ(GameplayMang::lvesCnt, lives - 1);
         EXPECT_EQ(GameplayMang::curGoalCnt, 4);
         EXPECT_FALSE(GameplayMang::gameIsActv);
-        EXPECT_EQ(yard.world.prefs().getInt("FrogStageUnlocked"), lives > 1 ? 1 : 0) << "only a clear unlocks";
+        EXPECT_EQ(mw::prefs(yard.world).getInt("FrogStageUnlocked"), lives > 1 ? 1 : 0) << "only a clear unlocks";
     }
 }
 

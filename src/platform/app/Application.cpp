@@ -127,7 +127,7 @@ int Application::run(int argc, const char* const* argv) {
     setUpDataDir(replay_ ? replayDataDir_ : options.dataDir.empty() ? defaultDataDir() : options.dataDir);
     if (replay_)
         for (const PrefStore::Entry& e : replay_->prefs)
-            e.isFloat ? world_.prefs().setFloat(e.key, e.floatValue) : world_.prefs().setInt(e.key, e.intValue);
+            e.isFloat ? prefs(world_).setFloat(e.key, e.floatValue) : prefs(world_).setInt(e.key, e.intValue);
     const std::uint64_t seed = replay_ ? replay_->seed : options.seed.value_or(Random::kDefaultSeed);
     world_.random().setSeed(seed);
     const std::string platform = replay_ ? replay_->settings["platform"] : options.platform;
@@ -210,7 +210,7 @@ bool Application::startRecording(const std::string& path, const std::string& con
     if (!LocalAdvertising::of(world_).fill()) header.settings["ads"] = "no-fill";
     header.screenWidth = world_.screenWidth();
     header.screenHeight = world_.screenHeight();
-    header.prefs = world_.prefs().entries();
+    header.prefs = prefs(world_).entries();
     recorder_ = std::make_unique<ReplayRecorder>();
     if (!recorder_->start(path, header)) {
         std::cerr << "marshwick: cannot write the replay to '" << printable(path) << "': " << recorder_->error() << "\n";

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <sstream>
 
-#include "platform/app/TextFile.h"
 #include "platform/core/Printable.h"
+#include "platform/core/TextFile.h"
 
 namespace mw {
 

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/InputEvents.h"
-#include "platform/app/InputScript.h"
+#include "platform/input/InputScript.h"
 #include "platform/storage/PrefStore.h"
+#include "platform/window/InputEvents.h"
 
 namespace mw {
 

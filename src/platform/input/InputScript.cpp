@@ -5,8 +5,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "platform/app/TextFile.h"
 #include "platform/core/Printable.h"
+#include "platform/core/TextFile.h"
 
 namespace mw {
 

@@ -1,4 +1,4 @@
-#include "platform/app/TextFile.h"
+#include "platform/core/TextFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

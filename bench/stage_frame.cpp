@@ -26,7 +26,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/storage/PrefStore.h"
+#include "platform/storage/Preferences.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ struct Game {
         game::registerGame(app);
         content = std::make_unique<mw::FileContent>(dir);
         app.world().addContentSource(*content);
-        app.world().setPrefs(mw::PrefStore::open(":memory:"));
+        mw::installPrefs(app.world(), mw::PrefStore::open(":memory:"));
     }
     bool load(const std::string& scene) { return app.world().loadSceneNow(scene); }
     void frames(int n) {

@@ -2,7 +2,7 @@
 
 #include "frontend/SceneNames.h"
 #include "platform/core/World.h"
-#include "platform/storage/PrefStore.h"
+#include "platform/storage/Preferences.h"
 #include "play/PrefKeys.h"
 
 namespace game {
@@ -14,8 +14,8 @@ constexpr float kStartingVolume = 0.5f;
 
 void CtrlTutScrnMang::start() {
     schedule("LdTitScrn", kTutorialSeconds);
-    world().prefs().setFloat(prefkeys::kMusicVolume, kStartingVolume);
-    world().prefs().setFloat(prefkeys::kEffectsVolume, kStartingVolume);
+    mw::prefs(world()).setFloat(prefkeys::kMusicVolume, kStartingVolume);
+    mw::prefs(world()).setFloat(prefkeys::kEffectsVolume, kStartingVolume);
 }
 
 void CtrlTutScrnMang::LdTitScrn() { world().loadScene(scenes::kTitle); }

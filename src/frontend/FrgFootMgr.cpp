@@ -3,13 +3,13 @@
 #include <string>
 
 #include "frontend/MenuScales.h"
+#include "game/SceneSteps.h"
 #include "platform/core/World.h"
-#include "platform/storage/PrefStore.h"
+#include "platform/storage/Preferences.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/EventSystem.h"
 #include "play/HudText.h"
 #include "play/PrefKeys.h"
-#include "play/SceneSteps.h"
 
 namespace game {
 
@@ -63,7 +63,7 @@ void FrgFootMgr::start() {
     }
     if (btn0) tweens.scaleBy(*btn0, kFirstGrowth, kFlat).duration(0).curve(mw::Ease::Linear);
     schedule("PlySFX", kAppearDelay);
-    steps::setText(Txt_BstScre, "Best : " + hud::padded(w.prefs().getInt(prefkeys::kTopScore), 6));
+    steps::setText(Txt_BstScre, "Best : " + hud::padded(mw::prefs(w).getInt(prefkeys::kTopScore), 6));
 }
 
 void FrgFootMgr::CgeFrgFootPosit() {

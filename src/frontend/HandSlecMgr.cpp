@@ -2,7 +2,7 @@
 
 #include "frontend/SceneNames.h"
 #include "platform/core/World.h"
-#include "platform/storage/PrefStore.h"
+#include "platform/storage/Preferences.h"
 #include "play/PrefKeys.h"
 
 namespace game {
@@ -12,12 +12,12 @@ constexpr double kTitleDelay = 1;
 } // namespace
 
 void HandSlecMgr::SlecLH() {
-    world().prefs().setInt(prefkeys::kLeftHanded, 1);
+    mw::prefs(world()).setInt(prefkeys::kLeftHanded, 1);
     schedule("LdTitScrn", kTitleDelay);
 }
 
 void HandSlecMgr::SlecRH() {
-    world().prefs().setInt(prefkeys::kLeftHanded, 0);
+    mw::prefs(world()).setInt(prefkeys::kLeftHanded, 0);
     schedule("LdTitScrn", kTitleDelay);
 }
 

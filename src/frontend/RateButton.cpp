@@ -1,10 +1,10 @@
 #include "frontend/RateButton.h"
 
 #include "frontend/StoreLinks.h"
+#include "game/SceneSteps.h"
 #include "platform/core/World.h"
-#include "platform/storage/PrefStore.h"
+#include "platform/storage/Preferences.h"
 #include "play/PrefKeys.h"
-#include "play/SceneSteps.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ constexpr double kLinkDelay = 1;
 } // namespace
 
 void RateButton::buttonPress() {
-    world().prefs().setInt(prefkeys::kPlayCounter, 1);
+    mw::prefs(world()).setInt(prefkeys::kPlayCounter, 1);
     schedule("Ratnow", kLinkDelay);
     steps::spawn(world(), Audio_Button);
 }

@@ -2,7 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
-#include "platform/storage/PrefStore.h"
+#include "platform/storage/Preferences.h"
 #include "play/PrefKeys.h"
 
 namespace game {
@@ -10,7 +10,7 @@ namespace game {
 void SFXVolSet::awake() {
     auto* source = object().getComponent<mw::AudioSource>();
     if (!source) return;
-    source->setVolume(world().prefs().getFloat(isIntroMus ? prefkeys::kMusicVolume : prefkeys::kEffectsVolume));
+    source->setVolume(mw::prefs(world()).getFloat(isIntroMus ? prefkeys::kMusicVolume : prefkeys::kEffectsVolume));
 }
 
 } // namespace game

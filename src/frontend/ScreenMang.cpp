@@ -2,7 +2,7 @@
 
 #include "frontend/SceneNames.h"
 #include "platform/core/World.h"
-#include "platform/storage/PrefStore.h"
+#include "platform/storage/Preferences.h"
 #include "play/PrefKeys.h"
 
 namespace game {
@@ -13,7 +13,7 @@ constexpr int kMenuFrameRate = 60;
 
 void ScreenMang::start() {
     world().time().targetFrameRate = kMenuFrameRate;
-    if (world().prefs().getInt(prefkeys::kSawTutorial) == 0)
+    if (mw::prefs(world()).getInt(prefkeys::kSawTutorial) == 0)
         schedule("loadTutScrn", time);
     else
         schedule("loadScene", time);
@@ -23,7 +23,7 @@ void ScreenMang::loadScene() { world().loadScene(sceneString); }
 
 void ScreenMang::loadTutScrn() {
     world().loadScene(scenes::kTutorial);
-    world().prefs().setInt(prefkeys::kSawTutorial, 1);
+    mw::prefs(world()).setInt(prefkeys::kSawTutorial, 1);
 }
 
 } // namespace game

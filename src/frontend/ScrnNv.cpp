@@ -1,9 +1,9 @@
 #include "frontend/ScrnNv.h"
 
 #include "frontend/MenuScales.h"
+#include "game/SceneSteps.h"
 #include "platform/core/World.h"
 #include "platform/tween/Tweens.h"
-#include "play/SceneSteps.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "frontend/Sett_Slid.h"
 
 #include "frontend/MusicTag.h"
+#include "game/SceneSteps.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
-#include "platform/storage/PrefStore.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/Slider.h"
 #include "play/PrefKeys.h"
-#include "play/SceneSteps.h"
 
 namespace game {
 
@@ -20,20 +20,20 @@ void Sett_Slid::start() {
     thsMus = w.findWithTag(kMusicTag);
     auto* slider = object().getComponent<mw::Slider>();
     if (!slider) return;
-    if (isMus) slider->setValueWithoutNotify(w.prefs().getFloat(prefkeys::kMusicVolume));
-    if (isSfx) slider->setValueWithoutNotify(w.prefs().getFloat(prefkeys::kEffectsVolume));
+    if (isMus) slider->setValueWithoutNotify(mw::prefs(w).getFloat(prefkeys::kMusicVolume));
+    if (isSfx) slider->setValueWithoutNotify(mw::prefs(w).getFloat(prefkeys::kEffectsVolume));
 }
 
 void Sett_Slid::CgeMusVol() {
     if (!thsMus) return;
     const float level = sliderValue();
     if (auto* source = thsMus->getComponent<mw::AudioSource>()) source->setVolume(level);
-    world().prefs().setFloat(prefkeys::kMusicVolume, level);
+    mw::prefs(world()).setFloat(prefkeys::kMusicVolume, level);
 }
 
 void Sett_Slid::CgeSFXVol() {
     steps::spawn(world(), SFX_FX_TestObj);
-    world().prefs().setFloat(prefkeys::kEffectsVolume, sliderValue());
+    mw::prefs(world()).setFloat(prefkeys::kEffectsVolume, sliderValue());
 }
 
 } // namespace game

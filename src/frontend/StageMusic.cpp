@@ -1,11 +1,11 @@
 #include "frontend/StageMusic.h"
 
 #include "frontend/MusicTag.h"
+#include "game/SceneSteps.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
-#include "platform/storage/PrefStore.h"
+#include "platform/storage/Preferences.h"
 #include "play/PrefKeys.h"
-#include "play/SceneSteps.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ void StageMusic::newTrack() {
     thisMusic = track;
     if (!track) return;
     if (auto* source = track->getComponent<mw::AudioSource>())
-        source->setVolume(world().prefs().getFloat(prefkeys::kMusicVolume));
+        source->setVolume(mw::prefs(world()).getFloat(prefkeys::kMusicVolume));
     track->keepAcrossLoads();
 }
 

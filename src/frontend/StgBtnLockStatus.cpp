@@ -1,13 +1,13 @@
 #include "frontend/StgBtnLockStatus.h"
 
 #include "platform/core/World.h"
-#include "platform/storage/PrefStore.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/Button.h"
 
 namespace game {
 
 void StgBtnLockStatus::start() {
-    if (world().prefs().getInt(Str_StgUnlckPref) != 0) return;
+    if (mw::prefs(world()).getInt(Str_StgUnlckPref) != 0) return;
     if (auto* button = object().getComponent<mw::Button>()) button->interactable = true;
     if (cvr) cvr->destroy();
 }

@@ -1,7 +1,7 @@
 #include "frontend/UIbtnSlecSFX.h"
 
+#include "game/SceneSteps.h"
 #include "platform/core/World.h"
-#include "play/SceneSteps.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "frontend/StgSlec_BttnUnlck.h"
 #include "frontend/UI_FdeIn.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/storage/PrefStore.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
@@ -32,7 +32,7 @@ struct Menu : Front {
     game::FrgFootMgr* cursor = nullptr;
 
     explicit Menu(int topScore = 0) {
-        world.prefs().setInt("TpScre", topScore);
+        mw::prefs(world).setInt("TpScre", topScore);
         mw::World::BuildScope scope(world);
         mw::SceneObject& es = world.createObject("EventSystem");
         es.setTag("EventSyst");
@@ -127,7 +127,7 @@ TEST(StageLocks, OpenOnTheirOwnValues) {
     for (const LockCase& c : {LockCase{0, false, false, true}, LockCase{1, false, true, false}, LockCase{2, false, false, false},
                               LockCase{1, true, false, false}, LockCase{0, true, false, true}}) {
         Front f;
-        f.world.prefs().setInt("Stage2Open", c.stored);
+        mw::prefs(f.world).setInt("Stage2Open", c.stored);
         mw::SceneObject *cover = nullptr, *connector = nullptr, *statusCover = nullptr;
         mw::Button *unlck = nullptr, *status = nullptr;
         {
@@ -170,8 +170,8 @@ struct Settings : Front {
     int changes = 0;
 
     Settings(bool withMusic, bool isMusic) {
-        world.prefs().setFloat("MusVol", 0.3f);
-        world.prefs().setFloat("SFXVol", 0.6f);
+        mw::prefs(world).setFloat("MusVol", 0.3f);
+        mw::prefs(world).setFloat("SFXVol", 0.6f);
         world.codeContent().addTemplate("Test", [](mw::World&, mw::SceneObject& root) {
             root.addComponent<mw::AudioSource>();
             root.addComponent<game::SFXVolSet>();
@@ -216,16 +216,16 @@ TEST(VolumeSliders, TheMusicSliderActsOnlyWhileItsTrackExists) {
     with.frames(1);
     with.slider->setValue(0.8f);
     EXPECT_FLOAT_EQ(with.music->getComponent<mw::AudioSource>()->volume(), 0.8f);
-    EXPECT_FLOAT_EQ(with.world.prefs().getFloat("MusVol"), 0.8f);
+    EXPECT_FLOAT_EQ(mw::prefs(with.world).getFloat("MusVol"), 0.8f);
     with.music->destroy();
     with.frames(1);
     with.slider->setValue(0.1f);
-    EXPECT_FLOAT_EQ(with.world.prefs().getFloat("MusVol"), 0.8f);
+    EXPECT_FLOAT_EQ(mw::prefs(with.world).getFloat("MusVol"), 0.8f);
 
     Settings without(false, true);
     without.frames(1);
     without.slider->setValue(0.9f);
-    EXPECT_FLOAT_EQ(without.world.prefs().getFloat("MusVol"), 0.3f);
+    EXPECT_FLOAT_EQ(mw::prefs(without.world).getFloat("MusVol"), 0.3f);
 }
 
 TEST(VolumeSliders, EachEffectsChangePlaysATestSoundAtThePreviousLevel) {
@@ -234,14 +234,14 @@ TEST(VolumeSliders, EachEffectsChangePlaysATestSoundAtThePreviousLevel) {
     s.slider->setValue(0.2f);
     s.slider->setValue(0.9f);
     EXPECT_EQ(s.testVolumes(), (std::vector<float>{0.6f, 0.2f}));
-    EXPECT_FLOAT_EQ(s.world.prefs().getFloat("SFXVol"), 0.9f);
+    EXPECT_FLOAT_EQ(mw::prefs(s.world).getFloat("SFXVol"), 0.9f);
 }
 
 TEST(SoundLevels, IntroMusicTakesTheMusicLevelAndEverythingElseTheEffectsLevel) {
     for (bool intro : {true, false}) {
         Front f;
-        f.world.prefs().setFloat("MusVol", 0.25f);
-        f.world.prefs().setFloat("SFXVol", 0.75f);
+        mw::prefs(f.world).setFloat("MusVol", 0.25f);
+        mw::prefs(f.world).setFloat("SFXVol", 0.75f);
         mw::AudioSource* source = nullptr;
         f.add<game::SFXVolSet>("Sound", [&](game::SFXVolSet& v, mw::SceneObject& o) {
             v.isIntroMus = intro;
@@ -259,7 +259,7 @@ struct MusicCase {
 TEST(Music, AChangingSceneRemovesTheRunningTrackAndStartsItsOwnAfterItsDelay) {
     for (const MusicCase& c : {MusicCase{true, 0.01}, MusicCase{false, 7}}) {
         Front f;
-        f.world.prefs().setFloat("MusVol", 0.4f);
+        mw::prefs(f.world).setFloat("MusVol", 0.4f);
         f.world.codeContent().addTemplate("Track", [](mw::World&, mw::SceneObject& root) {
             root.setTag("GameMusic");
             root.addComponent<mw::AudioSource>();

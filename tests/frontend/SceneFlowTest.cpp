@@ -11,7 +11,7 @@
 #include "frontend/ScrnNv.h"
 #include "frontend/UIbtnSlecSFX.h"
 #include "platform/app/Platform.h"
-#include "platform/storage/PrefStore.h"
+#include "platform/storage/Preferences.h"
 
 using fronttest::Front;
 
@@ -31,17 +31,17 @@ TEST(SceneFlow, AFirstRunShowsTheTutorialThenTheTitle) {
     f.frames(1);
     EXPECT_EQ(f.world.time().targetFrameRate, 60);
     f.runFor(1.9);
-    EXPECT_EQ(f.world.prefs().getInt("PlyrSawTutScrn"), 0);
+    EXPECT_EQ(mw::prefs(f.world).getInt("PlyrSawTutScrn"), 0);
     f.runFor(0.15);
     EXPECT_EQ(f.world.sceneName(), "InitCtrlTutScrn");
-    EXPECT_EQ(f.world.prefs().getInt("PlyrSawTutScrn"), 1);
-    EXPECT_EQ(f.world.prefs().getFloat("MusVol"), 0.0f);
+    EXPECT_EQ(mw::prefs(f.world).getInt("PlyrSawTutScrn"), 1);
+    EXPECT_EQ(mw::prefs(f.world).getFloat("MusVol"), 0.0f);
 
-    f.world.prefs().setFloat("MusVol", 0.9f); // whatever the sliders stored, the tutorial resets
+    mw::prefs(f.world).setFloat("MusVol", 0.9f); // whatever the sliders stored, the tutorial resets
     f.add<game::CtrlTutScrnMang>("Tutorial");
     f.frames(1);
-    EXPECT_EQ(f.world.prefs().getFloat("MusVol"), 0.5f);
-    EXPECT_EQ(f.world.prefs().getFloat("SFXVol"), 0.5f);
+    EXPECT_EQ(mw::prefs(f.world).getFloat("MusVol"), 0.5f);
+    EXPECT_EQ(mw::prefs(f.world).getFloat("SFXVol"), 0.5f);
     f.runFor(7.9);
     EXPECT_EQ(f.world.sceneName(), "InitCtrlTutScrn");
     f.runFor(0.15);
@@ -51,12 +51,12 @@ TEST(SceneFlow, AFirstRunShowsTheTutorialThenTheTitle) {
 TEST(SceneFlow, LaterRunsGoStraightToTheNamedScene) {
     for (int seen : {1, 2, -1}) {
         Front f;
-        f.world.prefs().setInt("PlyrSawTutScrn", seen);
-        f.world.prefs().setFloat("MusVol", 0.2f);
+        mw::prefs(f.world).setInt("PlyrSawTutScrn", seen);
+        mw::prefs(f.world).setFloat("MusVol", 0.2f);
         startUp(f);
         f.runFor(2.05);
         EXPECT_EQ(f.world.sceneName(), "Next") << seen;
-        EXPECT_EQ(f.world.prefs().getFloat("MusVol"), 0.2f);
+        EXPECT_EQ(mw::prefs(f.world).getFloat("MusVol"), 0.2f);
     }
 }
 
@@ -122,14 +122,14 @@ TEST(HandChoice, StoresTheLayoutAndLeavesForTheTitleUnlessInSettings) {
         auto& hands = f.add<game::HandSlecMgr>("Hands", [&](game::HandSlecMgr& h, mw::SceneObject&) { h.isSetScrn = settings; });
         f.frames(1);
         hands.SlecLH();
-        EXPECT_EQ(f.world.prefs().getInt("PlyrLH"), 1);
+        EXPECT_EQ(mw::prefs(f.world).getInt("PlyrLH"), 1);
         f.runFor(0.95);
         EXPECT_EQ(f.world.sceneName(), "");
         f.runFor(0.1);
         EXPECT_EQ(f.world.sceneName(), settings ? "" : "TitScrn") << settings;
         if (settings) {
             hands.SlecRH();
-            EXPECT_EQ(f.world.prefs().getInt("PlyrLH"), 0);
+            EXPECT_EQ(mw::prefs(f.world).getInt("PlyrLH"), 0);
         }
     }
 }
@@ -162,7 +162,7 @@ TEST(StoreLinks, EachPressOpensItsPageOneSecondLater) {
     f.runFor(0.5);
     other.buttonPress();
     rate.buttonPress();
-    EXPECT_EQ(f.world.prefs().getInt("PlayCounter"), 1);
+    EXPECT_EQ(mw::prefs(f.world).getInt("PlayCounter"), 1);
     EXPECT_EQ(f.beeps(), 2); // the rate button itself makes no sound
     const std::string otherPage = "https://store.example/store/apps/details?id=com.Wendlow.Tallowbrig";
     const std::string ownPage = "https://store.example/store/apps/details?id=com.Wendlow.Marshwick";

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/core/ComponentChecks.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/render/PresentationChecks.h"
 
 namespace mw {
 
@@ -16,7 +16,7 @@ void runSceneCalls(const Component& source, const std::vector<OperationCall>& ca
         const std::string entry = std::string(field) + "[" + std::to_string(i) + "] '" + call.op + "'";
         SceneObject* target = call.target.get();
         if (!target) {
-            logLine(presentation::where(source) + ": " + entry + " has no target object (it is gone or was never set)");
+            logLine(checks::where(source) + ": " + entry + " has no target object (it is gone or was never set)");
             continue;
         }
         bool ran = false;
@@ -28,7 +28,7 @@ void runSceneCalls(const Component& source, const std::vector<OperationCall>& ca
             break;
         }
         if (!ran)
-            logLine(presentation::where(source) + ": " + entry + ": nothing on '" + target->name() +
+            logLine(checks::where(source) + ": " + entry + ": nothing on '" + target->name() +
                     "' has that operation");
     }
 }

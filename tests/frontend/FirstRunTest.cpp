@@ -101,9 +101,9 @@ TEST(FirstRun, AReplayOfAnOfflineRunPlaysOffline) {
     const auto recorded = mwtest::runGame({"--headless", "--data-dir", dir.file("data"), "--seconds", "1", "--services",
                                            "offline", "--ads", "no-fill", "--record", dir.file("run.replay")});
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
-    const auto replayed = mwtest::runGame({"--headless", "--replay", dir.file("run.replay"), "--dump-state", "-"});
+    const auto replayed = mwtest::runGame({"--headless", "--replay", dir.file("run.replay")});
     ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
-    EXPECT_TRUE(logged(dumps(replayed.out).back(), "Login failed"));
+    EXPECT_NE(replayed.err.find("\nLogin failed\n"), std::string::npos) << replayed.err;
 }
 
 } // namespace

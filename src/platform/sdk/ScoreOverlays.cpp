@@ -56,7 +56,7 @@ std::string scoreDate(std::int64_t unixSeconds) {
 
 SceneObject& showLeaderboardOverlay(World& world, const std::vector<ScoreEntry>& best) {
     World::BuildScope scope(world);
-    const float rows = static_cast<float>(std::max<std::size_t>(best.size(), 1));
+    const float rows = static_cast<float>(std::max<std::size_t>(best.size(), 2));
     SceneObject* card = nullptr;
     SceneObject& root = openScreen(world, "LeaderboardOverlay", "Leaderboard", 150 + rows * kRowHeight, card);
     if (best.empty())

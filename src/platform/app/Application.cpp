@@ -46,6 +46,15 @@ std::string joinNames(const std::vector<std::string>& names) {
 }
 } // namespace
 
+std::map<std::string, std::string> runSettings(const Options& options) {
+    std::map<std::string, std::string> settings;
+    if (!options.platform.empty()) settings["platform"] = options.platform;
+    if (!options.storeHost.empty()) settings["store-host"] = options.storeHost;
+    if (options.servicesOffline) settings["services"] = "offline";
+    if (options.adsNoFill) settings["ads"] = "no-fill";
+    return settings;
+}
+
 std::string defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/marshwick";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/marshwick";
@@ -130,16 +139,15 @@ int Application::run(int argc, const char* const* argv) {
             e.isFloat ? prefs(world_).setFloat(e.key, e.floatValue) : prefs(world_).setInt(e.key, e.intValue);
     const std::uint64_t seed = replay_ ? replay_->seed : options.seed.value_or(Random::kDefaultSeed);
     world_.random().setSeed(seed);
-    const std::string platform = replay_ ? replay_->settings["platform"] : options.platform;
+    // The settings that change what the game does come from the replay when there is one, so it
+    // plays as the recorded run did.
+    std::map<std::string, std::string> settings = replay_ ? replay_->settings : runSettings(options);
     // Sound before the first scene, so its music starts with it; headless runs stay silent.
     if (!options.headless) world_.subsystem<Audio>().setBackend(openAudioBackend(contentDir + "/sounds"));
-    if (!platform.empty()) Platform::of(world_).setPlatformName(platform);
-    if (!options.storeHost.empty()) Platform::of(world_).setStoreHost(options.storeHost);
-    // A replay brings the services' settings with it: an offline run replays offline.
-    const bool servicesOffline = replay_ ? replay_->settings["services"] == "offline" : options.servicesOffline;
-    const bool adsNoFill = replay_ ? replay_->settings["ads"] == "no-fill" : options.adsNoFill;
-    LocalGameServices::of(world_).setOnline(!servicesOffline);
-    LocalAdvertising::of(world_).setFill(!adsNoFill);
+    if (!settings["platform"].empty()) Platform::of(world_).setPlatformName(settings["platform"]);
+    if (!settings["store-host"].empty()) Platform::of(world_).setStoreHost(settings["store-host"]);
+    LocalGameServices::of(world_).setOnline(settings["services"] != "offline");
+    LocalAdvertising::of(world_).setFill(settings["ads"] != "no-fill");
 
     // The window before the first scene, so the scene lays its interface out for the real
     // screen size.
@@ -157,7 +165,8 @@ int Application::run(int argc, const char* const* argv) {
 
     // A replay lays its interface out for the screen it was recorded on.
     if (replay_) world_.setScreenSize(replay_->screenWidth, replay_->screenHeight);
-    if (!options.recordFile.empty() && !startRecording(options.recordFile, contentDir, scene, seed, platform)) return 2;
+    if (!options.recordFile.empty() && !startRecording(options.recordFile, contentDir, scene, seed, runSettings(options)))
+        return 2;
 
     std::string error;
     if (!world_.loadSceneNow(scene, &error)) {
@@ -195,7 +204,7 @@ bool Application::startReplay(const std::string& path, const std::string& conten
 }
 
 bool Application::startRecording(const std::string& path, const std::string& contentDir, const std::string& scene,
-                                 std::uint64_t seed, const std::string& platform) {
+                                 std::uint64_t seed, std::map<std::string, std::string> settings) {
     Replay header;
     std::string error;
     header.contentHash = contentHash(contentDir, error);
@@ -205,9 +214,7 @@ bool Application::startRecording(const std::string& path, const std::string& con
     }
     header.seed = seed;
     header.scene = scene;
-    if (!platform.empty()) header.settings["platform"] = platform;
-    if (!LocalGameServices::of(world_).online()) header.settings["services"] = "offline";
-    if (!LocalAdvertising::of(world_).fill()) header.settings["ads"] = "no-fill";
+    header.settings = std::move(settings);
     header.screenWidth = world_.screenWidth();
     header.screenHeight = world_.screenHeight();
     header.prefs = prefs(world_).entries();

@@ -3,6 +3,7 @@
 // preference store and the content, then runs the main loop until the game quits or the
 // run's limit is reached.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,7 +45,7 @@ private:
     bool startReplay(const std::string& path, const std::string& contentDir);
     // --record: writes everything a replay needs to start the run; false after saying why.
     bool startRecording(const std::string& path, const std::string& contentDir, const std::string& scene,
-                        std::uint64_t seed, const std::string& platform);
+                        std::uint64_t seed, std::map<std::string, std::string> settings);
     bool openDump(const std::string& target);
     void dump();
     // Closes the dump file; false when any write, flush or the close failed.
@@ -65,6 +66,10 @@ private:
     std::optional<Replay> replay_;
     std::string replayDataDir_; // the scratch folder a replay plays in, removed at the end
 };
+
+// The settings of a run that change what the game does (platform, services, ads, store host),
+// by name; a replay keeps them.
+std::map<std::string, std::string> runSettings(const Options& options);
 
 // Where save.db and log.txt live: --data-dir, else $XDG_DATA_HOME/marshwick, else
 // ~/.local/share/marshwick.

@@ -122,15 +122,6 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             return name.empty() ? std::string("a platform name can't be empty") : std::string();
         });
 
-    auto* record = cli.add_option("--record", o.recordFile, "Keep this run (seed, content, every input) as a replay FILE")
-                       ->check(kNotEmpty);
-    auto* replay = cli.add_option("--replay", o.replayFile, "Play a run kept with --record again, exactly")
-                       ->check(CLI::ExistingFile);
-    // A replay brings its own seed, scene, platform and input, and plays in a folder of its
-    // own so that it never touches the player's save.
-    for (const char* own : {"--seed", "--scene", "--platform", "--input", "--data-dir"})
-        replay->excludes(cli.get_option(own));
-    replay->excludes(record);
     std::string services = "online", ads = "fill";
     cli.add_option("--services", services, "online (default), or offline: sign-in and score posts fail")
         ->check(CLI::IsMember({"online", "offline"}));
@@ -146,6 +137,16 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             return parseWindowSize(text) ? std::string()
                                          : "expected WxH with each side from 64 to 8192, got '" + text + "'";
         });
+
+    auto* record = cli.add_option("--record", o.recordFile, "Keep this run (seed, content, every input) as a replay FILE")
+                       ->check(kNotEmpty);
+    auto* replay = cli.add_option("--replay", o.replayFile, "Play a run kept with --record again, exactly")
+                       ->check(CLI::ExistingFile);
+    // A replay brings its own seed, scene, platform and input, and plays in a folder of its
+    // own so that it never touches the player's save.
+    for (const char* own : {"--seed", "--scene", "--platform", "--input", "--data-dir", "--services", "--ads", "--store-host"})
+        replay->excludes(cli.get_option(own));
+    replay->excludes(record);
 
     std::vector<std::string> screenshots;
     cli.add_option("--screenshot", screenshots, "Save the frame drawn at T seconds since launch as a PNG (repeatable)")

@@ -33,17 +33,26 @@ struct Stage {
     const char* name;
     std::string content;
     const char* scene;
+    std::vector<std::string> settings; // run settings the replay must bring back by itself
 };
 
 TEST(Replay, AHeadlessReplayDumpsByteForByteWhatTheRecordedRunDumped) {
-    for (const Stage& stage : {Stage{"frog", kFrogContent, "FrogStage"}, Stage{"play", kPlayContent, "PlayStage"}}) {
+    const std::vector<Stage> stages = {
+        {"frog", kFrogContent, "FrogStage", {}},
+        {"play", kPlayContent, "PlayStage", {}},
+        {"play, offline, no ads, iOS", kPlayContent, "PlayStage",
+         {"--services", "offline", "--ads", "no-fill", "--platform", "iOS"}},
+    };
+    for (const Stage& stage : stages) {
         SCOPED_TRACE(stage.name);
         TempDir dir;
         dir.write("hops.txt", kHops);
-        const auto recorded = runGame({"--headless", "--content", stage.content, "--scene", stage.scene, "--seed", "11",
-                                       "--seconds", "14", "--input", dir.file("hops.txt"), "--data-dir",
-                                       dir.file("data"), "--record", dir.file("run.replay"), "--dump-at", "9",
-                                       "--dump-state", dir.file("recorded.json")});
+        std::vector<std::string> args = {"--headless", "--content", stage.content, "--scene", stage.scene, "--seed", "11",
+                                         "--seconds", "14", "--input", dir.file("hops.txt"), "--data-dir",
+                                         dir.file("data"), "--record", dir.file("run.replay"), "--dump-at", "9",
+                                         "--dump-state", dir.file("recorded.json")};
+        args.insert(args.end(), stage.settings.begin(), stage.settings.end());
+        const auto recorded = runGame(args);
         ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
         const auto replayed = runGame({"--headless", "--content", stage.content, "--replay", dir.file("run.replay"),
                                        "--dump-at", "9", "--dump-state", dir.file("replayed.json")});

@@ -226,18 +226,19 @@ bool Application::startRecording(const std::string& path, const std::string& con
     return true;
 }
 
-bool Application::setUpDataDir(const std::string& dir) {
+void Application::setUpDataDir(const std::string& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) {
+        // The run goes on without storage: settings and scores live in memory until it ends.
         logLine("data folder '" + dir + "' cannot be made (" + ec.message() + "); nothing will be saved this run");
-        return false;
+        LocalGameServices::of(world_).openScores(":memory:");
+        return;
     }
     if (!deviceLog().openFile(dir + "/log.txt")) logLine("cannot write the log file in '" + dir + "'");
     installPrefs(world_, PrefStore::open(dir + "/save.db"));
     // The local leaderboard shares the file, and its fate: in memory when the store is.
     LocalGameServices::of(world_).openScores(prefs(world_).inMemoryFallback() ? ":memory:" : dir + "/save.db");
-    return true;
 }
 
 bool Application::openDump(const std::string& target) {

@@ -40,7 +40,9 @@ private:
     // This frame's input: the window's events (and, in a replay, the recorded ones instead),
     // then the scripted actions due by `frameEndTime`; all of it kept when recording.
     void takeInput(long long frame, const InputScript& input, std::size_t& nextAction, double frameEndTime);
-    bool setUpDataDir(const std::string& dir);
+    // The log file and the player's store in `dir`. A folder that can't be made is said once,
+    // and the run goes on without storage (everything in memory).
+    void setUpDataDir(const std::string& dir);
     // --replay: reads the file and checks it was made on this content; false after saying why.
     bool startReplay(const std::string& path, const std::string& contentDir);
     // --record: writes everything a replay needs to start the run; false after saying why.

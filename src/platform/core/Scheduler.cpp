@@ -5,8 +5,9 @@
 
 namespace mw {
 
-void Scheduler::at(double due, ObjectRef owner, std::uint64_t componentSerial, std::function<void()> fn) {
-    queue_.push(Call{due, nextOrder_++, owner, componentSerial, std::move(fn)});
+void Scheduler::at(double due, ObjectRef owner, std::uint64_t componentSerial, std::function<void()> fn,
+                   std::function<void()> dropped) {
+    queue_.push(Call{due, nextOrder_++, owner, componentSerial, std::move(fn), std::move(dropped)});
 }
 
 bool Scheduler::ownerCanRun(const Call& call) {
@@ -28,7 +29,10 @@ void Scheduler::runDue(const Time& time) {
             tooNew.push_back(std::move(call));
             continue;
         }
-        if (ownerCanRun(call)) call.fn();
+        if (ownerCanRun(call))
+            call.fn();
+        else if (call.dropped)
+            call.dropped();
     }
     for (auto& call : tooNew) queue_.push(std::move(call));
 }

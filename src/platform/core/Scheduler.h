@@ -15,7 +15,10 @@ class Time;
 
 class Scheduler {
 public:
-    void at(double due, ObjectRef owner, std::uint64_t componentSerial, std::function<void()> fn);
+    // `dropped`, when given, runs instead of `fn` if the owner can't run the call when it falls
+    // due, so whoever waits on the call can let go.
+    void at(double due, ObjectRef owner, std::uint64_t componentSerial, std::function<void()> fn,
+            std::function<void()> dropped = {});
 
     // Runs every call due by now that was scheduled before this pass began; a call scheduled
     // while the pass runs waits for the next frame even when it is already due (a delay of 0
@@ -32,6 +35,7 @@ private:
         ObjectRef owner;
         std::uint64_t componentSerial;
         std::function<void()> fn;
+        std::function<void()> dropped;
     };
     struct Later {
         bool operator()(const Call& a, const Call& b) const {

@@ -22,8 +22,10 @@ void Sequences::resumeAfter(std::uint64_t id, double seconds) {
     auto it = running_.find(id);
     if (it == running_.end()) return;
     const ComponentHandle& owner = it->second.owner;
+    // A resume that is dropped (the behaviour was disabled or its object deactivated while the
+    // sequence waited) ends the sequence: nothing would ever resume it again.
     world_.scheduler().at(world_.time().time + std::max(0.0, seconds), owner.object(), owner.serial(),
-                          [this, id] { resume(id); });
+                          [this, id] { resume(id); }, [this, id] { end(id); });
 }
 
 void Sequences::resume(std::uint64_t id) {
@@ -35,6 +37,13 @@ void Sequences::resume(std::uint64_t id) {
         h.destroy();
         running_.erase(id);
     }
+}
+
+void Sequences::end(std::uint64_t id) {
+    auto it = running_.find(id);
+    if (it == running_.end()) return;
+    it->second.handle.destroy();
+    running_.erase(it);
 }
 
 void Sequences::killOwnedBy(ObjectId object) {

@@ -77,6 +77,7 @@ private:
         ComponentHandle owner;
     };
     void resume(std::uint64_t id);
+    void end(std::uint64_t id);
 
     World& world_;
     std::map<std::uint64_t, Running> running_;

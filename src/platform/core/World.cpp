@@ -198,11 +198,6 @@ void World::destroyPending() {
     }
 }
 
-void World::destroyNow(SceneObject& root) {
-    markDestroy(root);
-    destroyPending();
-}
-
 void World::destroyTree(SceneObject& object, std::vector<Component*>& dead, std::vector<ObjectId>& freed) {
     object.destroying_ = true;
     for (SceneObject* child : object.children()) destroyTree(*child, dead, freed);

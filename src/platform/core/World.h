@@ -140,7 +140,6 @@ private:
     void markDestroy(SceneObject& object);
     void markRemove(Component& component);
     void destroyPending();
-    void destroyNow(SceneObject& root);
     void destroyTree(SceneObject& object, std::vector<Component*>& dead, std::vector<ObjectId>& freed);
     void forgetComponents(const std::vector<Component*>& dead);
     void freeSlot(ObjectId id);

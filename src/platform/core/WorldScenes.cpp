@@ -67,14 +67,17 @@ void World::enterScene(const std::string& name, const SceneBuilder& builder) {
 }
 
 SceneObject* World::instantiate(const TemplateRef& templ, SceneObject* parent) {
-    std::string error;
     std::optional<TemplateBuilder> builder;
+    std::string why; // what each source said, for a template none could make
     for (ContentSource* s : sources_) {
+        std::string error;
         builder = s->templ(templ.name, error);
         if (builder) break;
+        if (!error.empty() && why.find(error) == std::string::npos) why += (why.empty() ? "" : "; ") + error;
     }
     if (!builder) {
-        logLine("instantiate: no template named '" + templ.name + "'");
+        logLine("instantiate: template '" + templ.name + "' can't be made: " +
+                (why.empty() ? "no content has it" : why));
         return nullptr;
     }
     BuildScope scope(*this);

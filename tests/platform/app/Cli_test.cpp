@@ -185,4 +185,17 @@ TEST(Cli, LogFileIsWrittenInTheDataFolder) {
     EXPECT_NE(first.find("took 'left'"), std::string::npos) << first;
 }
 
+TEST(Cli, ADataFolderThatCannotBeMadeIsSaidOnceAndTheRunGoesOnWithoutStorage) {
+    TempDir data;
+    data.write("taken", "a file where the folder would go");
+    const auto r = runGame({"--headless", "--frames", "3", "--data-dir", data.file("taken") + "/save", "--dump-state", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto dumps = jsonLines(r.out);
+    ASSERT_FALSE(dumps.empty());
+    int said = 0;
+    for (const auto& line : dumps.back()["log"])
+        said += line.get<std::string>().find("cannot be made") != std::string::npos;
+    EXPECT_EQ(said, 1) << r.out;
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "ContentKit.h"
 #include "platform/content/FileContent.h"
+#include "platform/content/MemoryContent.h"
 #include "platform/core/Log.h"
 
 using namespace mw;
@@ -87,6 +88,23 @@ TEST_F(SceneSwitch, AFixedFileLoadsOnTheNextTry) {
     EXPECT_EQ(world.objectCount(), count);
     EXPECT_FALSE(oldPlayer);
     EXPECT_NE(findAny(world, "Player"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Spawning a template that does not check clean says what is wrong with it, not that it is missing.
+TEST(Spawn, ABrokenTemplateIsLoggedWithTheLoadersMessage) {
+    registerTestTypes();
+    MemoryContent content({}, {{"Lamp", R"({"components": {"TestLamp": {"intensity": "bright"}}})"}});
+    World world;
+    world.addContentSource(content);
+    LogCapture log;
+    EXPECT_EQ(world.instantiate(TemplateRef{"Lamp"}), nullptr);
+    EXPECT_TRUE(log.contains("instantiate: template 'Lamp' can't be made: memory/templates/Lamp.json: object "
+                             "\"Lamp\", component \"TestLamp\", field \"intensity\": expected a number"))
+        << ::testing::PrintToString(log.lines());
 }
 
 } // namespace

@@ -117,6 +117,11 @@ TEST(FrameOrder, FixedStepsFollowTheAccumulatedScaledTime) {
         {0.05, 1.0, 20, 50},   // slow frames catch up with several steps
         {0.01, 0.5, 100, 25},  // half speed
         {0.01, 0.0, 100, 0},   // paused: physics stands still
+        // Frame lengths that binary fractions can't hold exactly: the accumulated second
+        // falls a hair short of 50 steps, and the comparison's slack must still count the last.
+        {1.0 / 60, 1.0, 60, 50},
+        {1.0 / 30, 1.0, 30, 50},
+        {1.0 / 144, 1.0, 144, 50},
     };
     for (const Case& c : cases) {
         World world;

@@ -60,7 +60,7 @@ TEST_F(Templates, AnInstanceIsFoundAtOnceByACallScheduledAfterTheSpawn) {
 TEST_F(Templates, UnknownTemplateIsLoggedAndGivesNothing) {
     LogCapture log;
     EXPECT_EQ(world.instantiate(TemplateRef{"Dragon"}), nullptr);
-    EXPECT_TRUE(log.contains("no template named 'Dragon'"));
+    EXPECT_TRUE(log.contains("instantiate: template 'Dragon' can't be made: no template named 'Dragon'"));
     EXPECT_EQ(world.objectCount(), 0u);
 }
 

@@ -1,6 +1,8 @@
 // Timed sequences: coroutines that wait in game time and die with their owner.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/Recorder.h"
 
 using namespace mw;
@@ -84,6 +86,35 @@ TEST(Sequence, DiesWithItsObjectAndItsLocalsAreDestroyed) {
     EXPECT_EQ(alive, 0);
     EXPECT_EQ(world.sequences().running(), 0u);
     for (int i = 0; i < 100; ++i) world.frame(0.01); // the pending wake-up must not touch freed memory
+}
+
+TEST(Sequence, EndsWhenItsBehaviourIsAsleepAtItsWakeUp) {
+    struct Case {
+        const char* how;
+        std::function<void(Stepper&, bool)> sleep;
+    };
+    const Case cases[] = {
+        {"disabled", [](Stepper& s, bool on) { s.setEnabled(!on); }},
+        {"object inactive", [](Stepper& s, bool on) { s.object().setActive(!on); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        int alive = 0;
+        World world;
+        auto& s = world.createObject("s").addComponent<Stepper>();
+        s.alive = &alive;
+        world.frame(0);
+        // Each cycle starts a sequence, and puts the behaviour to sleep over its first wake-up.
+        for (int cycle = 0; cycle < 100; ++cycle) {
+            s.startSequence(s.Run());
+            c.sleep(s, true);
+            for (int i = 0; i < 30; ++i) world.frame(0.01);
+            c.sleep(s, false);
+        }
+        EXPECT_EQ(world.sequences().running(), 0u);
+        EXPECT_EQ(alive, 0) << "an ended sequence's locals are destroyed";
+        EXPECT_EQ(s.wokeAt.size(), 100u) << "each ran only up to its first wait";
+    }
 }
 
 TEST(Sequence, StandsStillWhileTimeScaleIsZeroExceptForNextFrame) {

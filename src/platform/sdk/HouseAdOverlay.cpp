@@ -82,13 +82,13 @@ ObjectRef showHouseAd(World& world, const HouseAd& ad, bool testMode, const std:
     player.owner = owner;
     player.unitId = unitId;
 
-    SceneObject& card = overlay::panel(world, root, "Card", "center", {0, 20}, {380, 470}, kCard);
+    SceneObject& card = overlay::panel(world, root, "Card", "center", {0, 20}, {310, 470}, kCard);
     auto& cardButton = card.addComponent<Button>();
     cardButton.colour = {1, 1, 1, 1};
     overlay::label(world, card, "Tag", "topLeft", {14, -10}, {200, 24}, testMode ? "TEST AD" : "AD", 16, kInk, "left");
-    SceneObject& art = overlay::panel(world, card, "Art", "top", {0, -44}, {340, 190}, kArt);
-    overlay::label(world, art, "Headline", "center", {0, 0}, {320, 170}, ad.headline, 34, {1, 1, 1, 1}, "center");
-    overlay::label(world, card, "Body", "top", {0, -250}, {340, 120}, ad.body, 22, kInk, "center");
+    SceneObject& art = overlay::panel(world, card, "Art", "top", {0, -44}, {280, 190}, kArt);
+    overlay::label(world, art, "Headline", "center", {0, 0}, {260, 170}, ad.headline, 32, {1, 1, 1, 1}, "center");
+    overlay::label(world, card, "Body", "top", {0, -250}, {280, 120}, ad.body, 20, kInk, "center");
 
     player.countdown = &overlay::label(world, root, "Countdown", "center", {0, -250}, {200, 50}, "", 22,
                                        {0.9f, 0.9f, 0.9f, 1}, "center");

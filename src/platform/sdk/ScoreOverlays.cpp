@@ -15,8 +15,8 @@ constexpr Color kCard{0.96f, 0.95f, 0.87f, 1};
 constexpr Color kInk{0.12f, 0.3f, 0.2f, 1};
 constexpr Color kFaint{0.35f, 0.45f, 0.38f, 1};
 constexpr Color kAccent{0.3f, 0.66f, 0.25f, 1};
-// Narrow enough for a phone held upright (about 400 reference pixels across).
-constexpr float kCardWidth = 380;
+// Narrow enough for a tall phone held upright (about 320 reference pixels across).
+constexpr float kCardWidth = 310;
 constexpr float kRowHeight = 34;
 
 // Closes with its button or Escape.
@@ -61,17 +61,17 @@ SceneObject& showLeaderboardOverlay(World& world, const std::vector<ScoreEntry>&
     SceneObject& root = openScreen(world, "LeaderboardOverlay", "Leaderboard", 150 + rows * kRowHeight, card);
     if (best.empty())
         overlay::label(world, *card, "Empty", "top", {0, -70}, {kCardWidth - 40, kRowHeight},
-                       "No scores yet: play a stage!", 22, kFaint, "center");
+                       "No scores yet: play a stage!", 20, kFaint, "center");
     for (std::size_t i = 0; i < best.size(); ++i) {
         const float y = -70 - static_cast<float>(i) * kRowHeight;
         const std::string row = "Row" + std::to_string(i);
         SceneObject& line = overlay::panel(world, *card, row, "top", {0, y}, {kCardWidth - 30, kRowHeight - 4},
                                            i % 2 ? Color{0, 0, 0, 0} : Color{0.86f, 0.9f, 0.78f, 1});
         const ScoreEntry& e = best[i];
-        overlay::label(world, line, "Rank", "left", {8, 0}, {34, kRowHeight}, std::to_string(i + 1), 20, kFaint, "left");
-        overlay::label(world, line, "Player", "left", {44, 0}, {130, kRowHeight}, e.player, 20, kInk, "left");
-        overlay::label(world, line, "Score", "left", {172, 0}, {80, kRowHeight}, std::to_string(e.score), 20, kInk, "right");
-        overlay::label(world, line, "Date", "right", {-8, 0}, {90, kRowHeight}, scoreDate(e.postedAt), 16, kFaint, "right");
+        overlay::label(world, line, "Rank", "left", {6, 0}, {28, kRowHeight}, std::to_string(i + 1), 18, kFaint, "left");
+        overlay::label(world, line, "Player", "left", {36, 0}, {88, kRowHeight}, e.player, 18, kInk, "left");
+        overlay::label(world, line, "Score", "left", {124, 0}, {62, kRowHeight}, std::to_string(e.score), 18, kInk, "right");
+        overlay::label(world, line, "Date", "right", {-6, 0}, {84, kRowHeight}, scoreDate(e.postedAt), 14, kFaint, "right");
     }
     return root;
 }

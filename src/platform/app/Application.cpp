@@ -128,6 +128,7 @@ int Application::run(int argc, const char* const* argv) {
                   << "' (known scenes: " << printable(joinNames(world_.sceneNames())) << ")\n";
         return 2;
     }
+    watched_ = options.watch;
     if (!options.dumpState.empty() && !openDump(options.dumpState)) {
         std::cerr << dumpFailure() << "\n";
         return 2;
@@ -256,7 +257,7 @@ bool Application::openDump(const std::string& target) {
 // that was not written must not pass for a good run.
 void Application::dump() {
     if ((!dumpToStdout_ && !dumpFile_) || !dumpError_.empty()) return;
-    const std::string line = stateDumpLine(world_) + "\n";
+    const std::string line = stateDumpLine(world_, watched_) + "\n";
     std::FILE* out = dumpToStdout_ ? stdout : dumpFile_;
     if (std::fwrite(line.data(), 1, line.size(), out) != line.size() || std::fflush(out) != 0)
         dumpError_ = std::strerror(errno);

@@ -63,6 +63,7 @@ private:
     std::FILE* dumpFile_ = nullptr;
     bool dumpToStdout_ = false;
     std::string dumpTarget_;
+    std::vector<std::string> watched_;
     std::string dumpError_; // why the dump could not be written; "" while all is well
     std::unique_ptr<ReplayRecorder> recorder_;
     std::optional<Replay> replay_;

@@ -115,6 +115,10 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         ->check(secondsCheck())
         ->allow_extra_args(false);
 
+    cli.add_option("--watch", o.watch, "Add this object's pose to every dump, by name or path (repeatable)")
+        ->check(kNotEmpty)
+        ->allow_extra_args(false);
+
     cli.add_flag("--live-content", o.liveContent,
                  "Reload the running scene when its scene, template or material files are saved");
     cli.add_option("--platform", o.platform, "Act as the game does on this platform (default Linux), e.g. iOS")

@@ -23,6 +23,7 @@ struct Options {
     std::string inputFile;
     std::string dumpState;               // "-" = stdout
     std::vector<double> dumpAt;
+    std::vector<std::string> watch;      // objects whose poses each dump lists, by name or path
     std::vector<ScreenshotRequest> screenshots; // in the order given
     // --check-content [DIR]: check the content folder and exit instead of running.
     std::optional<std::string> checkContent;

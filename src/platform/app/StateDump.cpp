@@ -17,12 +17,21 @@ nlohmann::json position(SceneObject* object) {
     return nlohmann::json::array({p.x, p.y, p.z});
 }
 
+nlohmann::json triple(const Vec3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+
+nlohmann::json pose(SceneObject* object) {
+    if (!object) return nullptr;
+    return {{"position", triple(object->position())},
+            {"rotation", triple(object->eulerAngles())},
+            {"scale", triple(object->lossyScale())}};
+}
+
 nlohmann::json value(const GameState::Pointer& pointer) {
     return std::visit([](auto* p) { return nlohmann::json(*p); }, pointer);
 }
 } // namespace
 
-std::string stateDumpLine(World& world) {
+std::string stateDumpLine(World& world, const std::vector<std::string>& watched) {
     nlohmann::json dump;
     dump["scene"] = world.sceneName();
     dump["frame"] = world.time().frameCount;
@@ -52,6 +61,9 @@ std::string stateDumpLine(World& world) {
 
     dump["camera"] = position(world.findWithTag("MainCamera"));
     dump["player"] = position(world.findWithTag("Player"));
+    nlohmann::json watch = nlohmann::json::object();
+    for (const std::string& name : watched) watch[name] = pose(world.find(name));
+    dump["watch"] = watch;
     dump["log"] = deviceLog().lines();
     // A key or a log line may hold bytes that are not UTF-8; replace them rather than fail.
     return dump.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

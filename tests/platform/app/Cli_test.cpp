@@ -129,7 +129,7 @@ TEST(Cli, DumpHasEveryKeyAndHeadlessFramesAreExactlyOneOverTheFrameRate) {
     const auto lines = jsonLines(r.out);
     ASSERT_EQ(lines.size(), 1u);
     const auto& d = lines[0];
-    for (const char* key : {"scene", "frame", "time", "play", "flags", "prefs", "tags", "camera", "player", "log"})
+    for (const char* key : {"scene", "frame", "time", "play", "flags", "prefs", "tags", "camera", "player", "watch", "log"})
         EXPECT_TRUE(d.contains(key)) << key;
     for (const char* key : {"sinceLaunch", "game", "timeScale"}) EXPECT_TRUE(d["time"].contains(key)) << key;
     EXPECT_EQ(d["scene"], "Demo");
@@ -196,6 +196,21 @@ TEST(Cli, ADataFolderThatCannotBeMadeIsSaidOnceAndTheRunGoesOnWithoutStorage) {
     for (const auto& line : dumps.back()["log"])
         said += line.get<std::string>().find("cannot be made") != std::string::npos;
     EXPECT_EQ(said, 1) << r.out;
+}
+
+TEST(Cli, WatchAddsTheNamedObjectsPosesToEachDump) {
+    TempDir data;
+    const auto r = runGame({"--headless", "--scene", "Demo", "--frames", "2", "--data-dir", data.path(), "--watch", "Sun",
+                            "--watch", "Ground/Road", "--watch", "Nope", "--dump-state", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = jsonLines(r.out);
+    ASSERT_EQ(lines.size(), 1u);
+    const auto& watch = lines[0]["watch"];
+    EXPECT_NEAR(watch["Sun"]["rotation"][0].get<double>(), 52, 1e-3) << watch.dump();
+    EXPECT_NEAR(watch["Sun"]["rotation"][1].get<double>(), 322, 1e-3) << "read back in [0, 360)";
+    EXPECT_EQ(watch["Ground/Road"]["position"], nlohmann::json::array({0.0, -0.3f, -1.5})) << watch.dump();
+    EXPECT_EQ(watch["Ground/Road"]["scale"], nlohmann::json::array({22.0, 0.4f, 4.0}));
+    EXPECT_TRUE(watch["Nope"].is_null()) << "a name nothing has reads null";
 }
 
 } // namespace

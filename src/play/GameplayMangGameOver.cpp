@@ -30,7 +30,10 @@ void GameplayMang::DethSeq() {
     // One write, one commit: a kill between a write of the full count and its reset would
     // leave a count that never comes round again.
     mw::PrefStore& prefs = mw::prefs(w);
-    const int gameOvers = prefs.getInt(prefkeys::kAdCounter) + 1;
+    // Only 0 and 1 are ever stored; anything else (an edit from outside) counts as 1, so the
+    // pacing comes round again instead of never reaching 2.
+    const int counted = prefs.getInt(prefkeys::kAdCounter) == 0 ? 0 : 1;
+    const int gameOvers = counted + 1;
     const bool adDue = gameOvers == kGameOversPerAd;
     prefs.setInt(prefkeys::kAdCounter, adDue ? 0 : gameOvers);
     if (adDue) schedule("PlyAd", kGameOverAdDelay);

@@ -48,7 +48,11 @@ TEST_P(AdPacing, AnAdComesWithEverySecondGameOver) {
     EXPECT_EQ(log.contains("Showing Ad: Interstitial_Android"), c.ad);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counter, AdPacing, ::testing::Values(AdCase{0, 1, false}, AdCase{1, 0, true}));
+// A stored count other than 0 or 1 comes from outside the game; it counts as 1, so pacing
+// recovers instead of stopping for good.
+INSTANTIATE_TEST_SUITE_P(Counter, AdPacing,
+                         ::testing::Values(AdCase{0, 1, false}, AdCase{1, 0, true}, AdCase{2, 0, true},
+                                           AdCase{57, 0, true}, AdCase{-3, 0, true}));
 
 // Frames in the save file's -wal: every commit appends at least one.
 long walFrames(const std::string& db) {

@@ -7,8 +7,18 @@ DeviceLog& deviceLog() {
     return log;
 }
 
+namespace {
+// Dropped in batches, so that a long run does not shift the kept lines on every new one.
+constexpr std::size_t kDropBatch = 500;
+} // namespace
+
 void DeviceLog::line(std::string_view text) {
     lines_.emplace_back(text);
+    if (lines_.size() >= kKeptLines + kDropBatch) {
+        const std::size_t drop = lines_.size() - kKeptLines;
+        lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(drop));
+        dropped_ += drop;
+    }
     if (echo_) {
         std::fwrite(text.data(), 1, text.size(), stderr);
         std::fputc('\n', stderr);

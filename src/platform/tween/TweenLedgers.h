@@ -9,8 +9,8 @@
 // not what it last wrote (code or a to-tween changed it), which is the same as adding the
 // increments to whatever is there. Private to the tween layer.
 #include <cstdint>
-#include <map>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -51,13 +51,21 @@ private:
     };
     using Key = std::tuple<std::uint32_t, std::uint32_t, Channel>;
     static Key keyOf(ObjectId id, Channel c) { return {id.index, id.generation, c}; }
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            const std::uint64_t packed = (std::uint64_t{std::get<0>(k)} << 32 | std::get<1>(k)) * 4 +
+                                         static_cast<std::uint64_t>(std::get<2>(k));
+            return std::hash<std::uint64_t>{}(packed * 0x9E3779B97F4A7C15ull);
+        }
+    };
 
     static Ledger open(const SceneObject& object, Channel channel);
     static glm::dvec3 combinedShares(const Ledger& l, Channel channel);
     static void rebase(Ledger& l, const SceneObject& object, Channel channel);
     static void write(Ledger& l, SceneObject& object, Channel channel);
 
-    std::map<Key, Ledger> ledgers_;
+    // Looked up for every by-tween every frame, and never walked in order.
+    std::unordered_map<Key, Ledger, KeyHash> ledgers_;
 };
 
 } // namespace mw::detail

@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play test build bench deps configure test-sanitize clean fuzz install package memcheck
+.PHONY: play autoplay bot-table test build bench deps configure test-sanitize clean fuzz install package memcheck
 
 deps:
 	@scripts/install-deps
@@ -19,6 +19,14 @@ build: configure
 
 play: build
 	$(BUILD)/marshwick
+
+# The same, with the player bot at the controls.
+autoplay: build
+	$(BUILD)/marshwick --autoplay
+
+# How often the bot clears each stage, over ten seeds (headless; a few minutes).
+bot-table: build
+	scripts/bot-table --binary $(BUILD)/marshwick
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "autoplay/StageBot.h"
 #include "frontend/BtnMve.h"
 #include "frontend/CanvasFde.h"
 #include "frontend/CtrlTutScrnMang.h"
@@ -180,6 +181,7 @@ void registerGame(mw::Application& app) {
             if (buttons) (buttons->*press)();
             return buttons != nullptr;
         });
+    app.setAutoPlayer(std::make_unique<autoplay::StageBot>());
 }
 
 } // namespace game

@@ -10,7 +10,7 @@ namespace game {
 
 // Component names for scene files, and the statics the state dump shows. Safe to call twice.
 void registerTypes();
-// The above, the game's input actions, and the first scene of a run.
+// The above, the game's input actions, its player bot and the first scene of a run.
 void registerGame(mw::Application& app);
 
 } // namespace game

@@ -122,6 +122,11 @@ int Application::run(int argc, const char* const* argv) {
             return 2;
         }
     }
+    if (options.autoplay && !autoPlayer_) {
+        std::cerr << "marshwick: --autoplay needs a player, and this build has none\n";
+        return 2;
+    }
+    autoplay_ = options.autoplay;
     const std::string scene = replay_ ? replay_->scene : options.scene.empty() ? firstScene_ : options.scene;
     if (!world_.hasScene(scene)) {
         std::cerr << "marshwick: unknown scene '" << printable(scene)
@@ -298,6 +303,12 @@ void Application::takeInput(long long frame, const InputScript& input, std::size
         if (recorder_) recorder_->action(frame, input.actions[nextAction]);
         actions_.dispatch(input.actions[nextAction++]);
     }
+    // Then the player bot's, recorded like the rest so that a replay needs no bot.
+    if (autoplay_)
+        for (const InputAction& action : autoPlayer_->play(world_)) {
+            if (recorder_) recorder_->action(frame, action);
+            actions_.dispatch(action);
+        }
 }
 
 int Application::runLoop(const Options& options, const InputScript& input) {

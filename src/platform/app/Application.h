@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/app/AutoPlayer.h"
 #include "platform/app/Options.h"
 #include "platform/app/Replay.h"
 #include "platform/content/FileContent.h"
@@ -29,6 +30,8 @@ public:
     Actions& actions() { return actions_; }
     // The scene a run starts in unless --scene says otherwise.
     void setFirstScene(std::string name) { firstScene_ = std::move(name); }
+    // The player that --autoplay hands the controls to. Without one, --autoplay is refused.
+    void setAutoPlayer(std::unique_ptr<AutoPlayer> player) { autoPlayer_ = std::move(player); }
 
     int run(int argc, const char* const* argv);
 
@@ -60,6 +63,8 @@ private:
     std::unique_ptr<Renderer> renderer_;   // headless runs draw nothing
     std::unique_ptr<WindowedSession> session_; // the window and its renderer, when there is one
     std::string firstScene_;
+    std::unique_ptr<AutoPlayer> autoPlayer_;
+    bool autoplay_ = false; // --autoplay: the player plays this run
     std::FILE* dumpFile_ = nullptr;
     bool dumpToStdout_ = false;
     std::string dumpTarget_;

@@ -106,6 +106,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     auto* seedOption =
         cli.add_option("--seed", seedText, "Seed of the random source")->check(wholeCheck<unsigned long long>());
     cli.add_option("--data-dir", o.dataDir, "Folder of save.db and log.txt")->check(kNotEmpty);
+    cli.add_flag("--autoplay", o.autoplay, "Let the game's player bot play (in a window or headless)");
     cli.add_option("--input", o.inputFile, "Timed input actions, one 'T ACTION' per line (- for stdin)")
         ->check(kNotEmpty);
     cli.add_option("--dump-state", o.dumpState, "Write the game state as JSON lines to FILE (- for stdout)")
@@ -146,9 +147,10 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
                        ->check(kNotEmpty);
     auto* replay = cli.add_option("--replay", o.replayFile, "Play a run kept with --record again, exactly")
                        ->check(CLI::ExistingFile);
-    // A replay brings its own seed, scene, platform and input, and plays in a folder of its
-    // own so that it never touches the player's save.
-    for (const char* own : {"--seed", "--scene", "--platform", "--input", "--data-dir", "--services", "--ads", "--store-host"})
+    // A replay brings its own seed, scene, platform and input (the bot's presses among it), and
+    // plays in a folder of its own so that it never touches the player's save.
+    for (const char* own :
+         {"--seed", "--scene", "--platform", "--input", "--autoplay", "--data-dir", "--services", "--ads", "--store-host"})
         replay->excludes(cli.get_option(own));
     replay->excludes(record);
 

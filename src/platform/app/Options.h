@@ -27,6 +27,7 @@ struct Options {
     std::vector<ScreenshotRequest> screenshots; // in the order given
     // --check-content [DIR]: check the content folder and exit instead of running.
     std::optional<std::string> checkContent;
+    bool autoplay = false;               // the game's player bot plays
     std::string platform;                // "" = Linux; --platform makes a run act as another
     bool liveContent = false;            // reload the running scene when one of its files is saved
     std::string recordFile;              // --record: keep this run as a replay

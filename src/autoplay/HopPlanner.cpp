@@ -1,0 +1,212 @@
+#include "autoplay/HopPlanner.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace autoplay {
+
+namespace {
+
+constexpr int kDepth = 3;
+constexpr std::array<double, 5> kWaits{0, 0.1, 0.25, 0.5, 0.8};
+constexpr std::array<Move, 4> kMoves{Move::Forward, Move::Left, Move::Right, Move::Back};
+// Room kept between the frog and a vehicle, and time kept either side of a passing.
+constexpr float kHazardRoom = 0.35f;
+constexpr double kTimeRoom = 0.05;
+// A hop to the next row comes within reach of that row's vehicles this soon after lift-off.
+constexpr double kLaneReach = 0.1;
+// Room kept from a screen edge.
+constexpr float kEdgeRoom = 0.6f;
+// How long a sequence's last place must stay safe, so that the next plan has a way on.
+constexpr double kRestAfter = 0.45;
+// What a plan is worth: rows crossed, a filled goal, and getting there soon.
+constexpr float kRowWorth = 10;
+constexpr float kGoalWorth = 60;
+constexpr float kAlignWorth = 1.0f;
+constexpr float kTimeCost = 2.0f;
+
+struct Planner {
+    const Lanes& lanes;
+    const HopModel& hop;
+    float targetZ;
+
+    float zOf(const FrogState& s, double t) const { return s.z + s.vz * float(t - s.zAt); }
+
+    bool insideEdges(float lo, float hi) const {
+        return lo > lanes.leftEdgeZ + kEdgeRoom && hi < lanes.rightEdgeZ - kEdgeRoom;
+    }
+
+    // No vehicle of the row covers [lo, hi] at any time of [t1, t2].
+    bool clearOfHazards(const Row& row, float lo, float hi, double t1, double t2) const {
+        t1 -= kTimeRoom;
+        t2 += kTimeRoom;
+        const float span = lanes.rightEdgeZ - lanes.leftEdgeZ;
+        const bool wraps = span > 0 && span < 1e5f;
+        for (const Mover& h : row.hazards) {
+            const float reach = h.half + kHazardRoom;
+            // The vehicle's unwrapped centre sweeps [a, b] over the interval; it is wrapped
+            // back into the screen, so any copy one span apart counts too.
+            const float za = lanes.zAt(h, t1);
+            const float zb = za + h.vz * float(t2 - t1);
+            const float a = std::min(za, zb), b = std::max(za, zb);
+            for (int k = wraps ? -3 : 0; k <= (wraps ? 3 : 0); ++k) {
+                const float shift = k * span;
+                if (b + shift >= lo - reach && a + shift <= hi + reach) return false;
+            }
+        }
+        return true;
+    }
+
+    // Standing (or riding) where s is, from t1 to t2.
+    bool standSafe(const FrogState& s, double t1, double t2) const {
+        const Row& row = lanes.rows[s.row];
+        const float z1 = zOf(s, t1), z2 = zOf(s, t2);
+        if (!insideEdges(std::min(z1, z2) - hop.frogHalf, std::max(z1, z2) + hop.frogHalf)) return false;
+        if (s.platform >= 0) {
+            // A frog that rides slower than its platform drifts toward one end of it.
+            const Mover& p = row.platforms[s.platform];
+            if (p.sinking || std::abs(z1 - lanes.zAt(p, t1)) > usable(p) || std::abs(z2 - lanes.zAt(p, t2)) > usable(p))
+                return false;
+            return clearOfHazards(row, std::min(z1, z2) - hop.frogHalf, std::max(z1, z2) + hop.frogHalf, t1, t2);
+        }
+        return clearOfHazards(row, z1 - hop.frogHalf, z1 + hop.frogHalf, t1, t2);
+    }
+
+    // How far from its centre a platform is safe footing: its ends are not.
+    static float usable(const Mover& p) { return p.half - std::max(0.3f, 0.2f * p.half) - 0.3f; }
+
+    // The platform of a river row that the frog lands safely on at z at time t, if any.
+    int platformAt(const Row& row, float z, double t) const {
+        int best = -1;
+        float bestGap = 0;
+        for (int i = 0; i < int(row.platforms.size()); ++i) {
+            const Mover& p = row.platforms[i];
+            if (p.sinking) continue;
+            const float gap = usable(p) - std::abs(z - lanes.zAt(p, t));
+            if (gap >= 0 && (best < 0 || gap > bestGap)) best = i, bestGap = gap;
+        }
+        return best;
+    }
+
+    // Where the frog is after arriving at z on row r at time t, ready again at `ready`. On the
+    // ground, the row's vehicles must miss it from `reaching` on, when it comes within their
+    // reach on its way in.
+    std::optional<FrogState> arrive(int r, float z, double reaching, double t, double ready, int credit) const {
+        const Row& row = lanes.rows[r];
+        FrogState next{r, z, t, 0, -1, ready, credit};
+        if (row.river) {
+            next.platform = platformAt(row, z, t);
+            if (next.platform < 0) return std::nullopt;
+            next.vz = row.platforms[next.platform].vz * hop.rideShare;
+            if (!standSafe(next, t, ready)) return std::nullopt;
+        } else if (!standSafe(next, std::min(reaching, t), ready)) {
+            return std::nullopt;
+        }
+        return next;
+    }
+
+    struct Step {
+        std::optional<FrogState> state;
+        bool goal = false;
+    };
+
+    // `doomed`: the frog can't stay where it is anyway, so only where the hop goes counts.
+    Step step(const FrogState& s, double wait, Move move, bool doomed = false) const {
+        const double press = s.ready + wait;
+        const double lift = press + hop.launch;
+        const double land = press + (move == Move::Left || move == Move::Right ? hop.sideLand : hop.forwardLand);
+        // It takes the next press once it is ready again and stands.
+        const double ready = std::max(press + hop.cycle, land + hop.settle);
+        // It stands until lift-off, and on the ground a vehicle still catches it just after.
+        if (!doomed && !standSafe(s, s.ready, lift + (s.platform < 0 ? 0.12 : 0.0))) return {};
+        const float z = zOf(s, lift);
+        switch (move) {
+        case Move::Forward: {
+            if (s.row + 1 == int(lanes.rows.size())) {
+                for (const OpenGoal& g : lanes.goals)
+                    if (std::abs(z - g.z) <= std::max(0.3f, g.half - 0.15f)) return {std::nullopt, true};
+                return {};
+            }
+            return {arrive(s.row + 1, z, lift + kLaneReach, land, ready, s.credit + 1), false};
+        }
+        case Move::Back:
+            if (s.row == 0 || s.credit < 1) return {};
+            return {arrive(s.row - 1, z, lift + kLaneReach, land, ready, s.credit - 1), false};
+        case Move::Left:
+        case Move::Right: {
+            const float to = z + (move == Move::Left ? -hop.sideStep : hop.sideStep);
+            const Row& row = lanes.rows[s.row];
+            if (!row.river && !clearOfHazards(row, std::min(z, to) - hop.frogHalf, std::max(z, to) + hop.frogHalf,
+                                              lift, land))
+                return {};
+            return {arrive(s.row, to, lift, land, ready, s.credit), false};
+        }
+        case Move::None:
+            break;
+        }
+        return {};
+    }
+
+    float worth(const FrogState& s, double now) const {
+        const float align = (s.row + 2 >= int(lanes.rows.size()) ? 1.5f : 1.0f) * kAlignWorth;
+        return kRowWorth * s.row - align * std::abs(s.z - targetZ) - kTimeCost * float(s.ready - now);
+    }
+
+    // The best worth reachable from s in `depth` more hops; nothing when every way dies.
+    std::optional<float> best(const FrogState& s, int depth, double now) const {
+        std::optional<float> out;
+        if (standSafe(s, s.ready, s.ready + kRestAfter)) out = worth(s, now);
+        if (depth == 0) return out;
+        for (double wait : kWaits)
+            for (Move move : kMoves) {
+                const Step next = step(s, wait, move);
+                std::optional<float> value;
+                if (next.goal)
+                    value = kRowWorth * float(lanes.rows.size()) + kGoalWorth - kTimeCost * float(s.ready + wait - now);
+                else if (next.state)
+                    value = best(*next.state, depth - 1, now);
+                if (value && (!out || *value > *out)) out = value;
+            }
+        return out;
+    }
+};
+
+} // namespace
+
+Decision planHop(const Lanes& lanes, const HopModel& hop, const FrogState& frog, float targetZ) {
+    if (frog.row < 0 || frog.row >= int(lanes.rows.size())) return {};
+    const Planner planner{lanes, hop, targetZ};
+    const double now = frog.ready;
+
+    // Standing still this frame is a plan too: whatever is best after a wait.
+    Decision decision;
+    std::optional<float> bestValue;
+    if (planner.standSafe(frog, now, now + kRestAfter)) bestValue = planner.worth(frog, now);
+    for (double wait : kWaits)
+        for (Move move : kMoves) {
+            const auto next = planner.step(frog, wait, move);
+            std::optional<float> value;
+            if (next.goal)
+                value = kRowWorth * float(lanes.rows.size()) + kGoalWorth - kTimeCost * float(wait);
+            else if (next.state)
+                value = planner.best(*next.state, kDepth - 1, now);
+            if (value && (!bestValue || *value > *bestValue)) {
+                bestValue = value;
+                decision.move = wait == 0 ? move : Move::None;
+            }
+        }
+    decision.safe = bestValue.has_value();
+    if (decision.safe) return decision;
+
+    // Nothing is safe for long: take the hop that at least lands safely now, forward first,
+    // even if what comes may catch the frog before it is away.
+    for (bool doomed : {false, true})
+        for (Move move : kMoves) {
+            const auto next = planner.step(frog, 0, move, doomed);
+            if (next.goal || next.state) return {move, false};
+        }
+    return {};
+}
+
+} // namespace autoplay

@@ -1,0 +1,45 @@
+#pragma once
+// Chooses the bot's next press. It tries short sequences of hops (forward, back, left, right,
+// each after a short wait) against where the lanes' vehicles and platforms will be, keeps
+// those in which the frog is never where a vehicle will be, never lands in the water and is
+// never carried into a screen edge, and picks the one that gets it furthest toward an open
+// goal slot soonest.
+#include <optional>
+
+#include "autoplay/Lanes.h"
+
+namespace autoplay {
+
+// What the bot has learnt of the frog's hop by watching it; the first values are good guesses
+// that watching corrects.
+struct HopModel {
+    double launch = 0.2;       // press to lift-off
+    double forwardLand = 0.55; // press to landing on the next row
+    double sideLand = 0.45;    // press to landing from a sideways hop
+    double settle = 0.03;      // landing to standing still
+    double cycle = 0.62;       // press to the next press the frog will take
+    float sideStep = 1.92f;    // how far a sideways hop goes along the lane
+    float frogHalf = 0.4f;     // half the frog's length along the lane
+    float rideShare = 1;       // how much of a platform's drift the frog standing on it takes on
+};
+
+enum class Move { None, Forward, Back, Left, Right };
+
+struct FrogState {
+    int row = 0;         // index into Lanes::rows
+    float z = 0;         // where it stands, at time zAt
+    double zAt = 0;
+    float vz = 0;        // its own drift, riding what it stands on
+    int platform = -1;   // the platform of a river row it stands on
+    double ready = 0;    // when it will take the next press
+    int credit = 0;      // forward hops more than back hops: a hop back needs one
+};
+
+struct Decision {
+    Move move = Move::None; // None: wait this frame
+    bool safe = false;      // a whole safe sequence was found
+};
+
+Decision planHop(const Lanes& lanes, const HopModel& hop, const FrogState& frog, float targetZ);
+
+} // namespace autoplay

@@ -1,0 +1,46 @@
+#pragma once
+// The stage as the bot plans over it: the rows in the order the frog crosses them, each
+// either ground (with what drives along it) or river (with what floats on it), the open goal
+// slots beyond the last row, and the screen edges. Positions are predicted from the drift the
+// tracker has seen, wrapping from one screen edge to the other as lane objects do.
+#include <vector>
+
+#include "autoplay/MotionTracker.h"
+#include "autoplay/SceneView.h"
+
+namespace autoplay {
+
+struct Mover {
+    float z = 0;     // centre, at the time the lanes were read
+    float half = 0;  // half its length along the lane
+    float vz = 0;
+    bool sinking = false;
+};
+
+struct Row {
+    float x = 0;
+    bool river = false;
+    std::vector<Mover> hazards;
+    std::vector<Mover> platforms;
+};
+
+struct OpenGoal {
+    int slot = 0;
+    float z = 0;
+    float half = 0;
+};
+
+struct Lanes {
+    double readAt = 0; // game time of the reading
+    std::vector<Row> rows;
+    std::vector<OpenGoal> goals; // beyond the last row
+    float leftEdgeZ = 0, rightEdgeZ = 0;
+
+    // Where a mover's centre is at game time t.
+    float zAt(const Mover& m, double t) const;
+};
+
+// Rows up to the goal line; `filled` marks the slots the bot knows are taken.
+Lanes readLanes(const SceneView& view, const MotionTracker& motion, const std::vector<bool>& filled, double now);
+
+} // namespace autoplay

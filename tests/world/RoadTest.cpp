@@ -263,5 +263,19 @@ TEST(RoadPickUps, AStaleRequestIsDroppedAtStartAndANewOneReRollsOneSecondLater) 
     EXPECT_NE(shown(r), atStart);
 }
 
+// The stage manager asks for a re-roll after a goal that leaves goals to fill, never after the
+// last one.
+TEST(RoadPickUps, OnlyAGoalThatLeavesGoalsOpenAsksForAReRoll) {
+    for (const int filledBefore : {0, 2, 3}) {
+        SCOPED_TRACE(filledBefore);
+        Yard yard("FrogStage"); // four goals; it has no road of its own to consume the flag
+        yard.runFor(8);
+        GameplayMang::curGoalCnt = filledBefore;
+        GameplayMang::hsRechedGoal = true;
+        yard.frames(1);
+        EXPECT_EQ(game::RoadStr::restStrs, filledBefore + 1 < 4);
+    }
+}
+
 } // namespace
 } // namespace worldtest

@@ -48,8 +48,9 @@ Verdict inspect(Database& db) {
     db.setCheckpointOnClose(false);
     {
         // The file is small, so checking every page on open is cheap and catches damage
-        // before any table's code trips over it.
-        Statement check = db.prepare("PRAGMA quick_check(1)");
+        // before any table's code trips over it. The full check, since a damaged index
+        // passes the quick one and then refuses every write for good.
+        Statement check = db.prepare("PRAGMA integrity_check(1)");
         if (!check.valid() || check.step() != Statement::Step::Row) return failure(db);
         const std::string result = check.columnText(0);
         if (result != "ok") return {Kind::Damaged, "is damaged (" + result + ")"};

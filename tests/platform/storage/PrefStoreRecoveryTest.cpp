@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -77,6 +78,28 @@ void ourFileWithDamagedPage(const std::string& path) {
     writeBytes(path, bytes);
 }
 
+// Our own save whose key index no longer matches the table: one key's text in the index is
+// changed. Every page is sound, so a quick check passes, but each later write is refused.
+void ourFileWithDamagedIndex(const std::string& path) {
+    { PrefStore::open(path)->setInt("unlocked", 3); }
+    std::int64_t root = 0;
+    {
+        std::string error;
+        auto db = Database::open(path, error);
+        if (!db) throw std::runtime_error("cannot read the save: " + error);
+        Statement q = db->prepare("SELECT rootpage FROM sqlite_master WHERE type = 'index' AND tbl_name = 'prefs'");
+        if (!q.valid() || q.step() != Statement::Step::Row) throw std::runtime_error("the prefs table has no index");
+        root = q.columnInt(0);
+    }
+    std::string bytes = readBytes(path);
+    constexpr std::size_t kPage = 4096;
+    const std::size_t page = static_cast<std::size_t>(root - 1) * kPage;
+    const auto key = bytes.find("unlocked", page);
+    if (key == std::string::npos || key >= page + kPage) throw std::runtime_error("no key in the index page");
+    bytes[key] = 'v';
+    writeBytes(path, bytes);
+}
+
 // Files in `dir` that a move aside made out of save.db itself (not its companions).
 std::vector<std::string> movedAside(const TempDir& dir) {
     std::vector<std::string> found;
@@ -136,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(, PrefStoreRecovery,
                                          BadFile{"RandomBytesWithCompanions", randomFileWithCompanions},
                                          BadFile{"ForeignDatabase", foreignDatabase},
                                          BadFile{"ForeignDatabaseWithWal", foreignDatabaseWithWal},
-                                         BadFile{"OurFileWithDamagedPage", ourFileWithDamagedPage}),
+                                         BadFile{"OurFileWithDamagedPage", ourFileWithDamagedPage},
+                                         BadFile{"OurFileWithDamagedIndex", ourFileWithDamagedIndex}),
                          [](const testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
 TEST(PrefStoreRecoveryRepeat, ASecondBadFileNeverReplacesTheFirst) {

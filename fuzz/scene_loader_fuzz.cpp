@@ -38,9 +38,17 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
     };
     static const Wrap kWraps[] = {{"[", "]"}, {"{\"a\": ", "}"}, {"[[", "]]"}, {"{\"children\": [", "]}"},
                                   {"{\"k\": [", "], \"z\": 1}"}};
-    const std::size_t at = random() % size;
-    const std::size_t end = at + random() % (size - at + 1);
     const std::string_view input(reinterpret_cast<const char*>(data), size);
+    // Mostly a whole value: from just after a ':' to the ',' or '}' that ends it, so that the
+    // result still parses and reaches the loader past the JSON reader.
+    std::size_t at = random() % size;
+    std::size_t end = at + random() % (size - at + 1);
+    if (random() % 4 != 0) {
+        if (const auto colon = input.find(':', at); colon != std::string_view::npos) {
+            at = colon + 1;
+            end = std::min(input.find_first_of(",}", at), size);
+        }
+    }
     std::string out(input.substr(0, at));
     if (random() % 2 == 0) {
         const Wrap& wrap = kWraps[random() % std::size(kWraps)];

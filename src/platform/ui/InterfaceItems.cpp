@@ -98,7 +98,9 @@ private:
         }
         item.colour = faded(text.colour, alpha);
         item.text = text.text;
-        item.pixelSize = static_cast<int>(std::lround(text.fontSize * scale));
+        // Text grows with the object's height, as its rectangle does.
+        item.pixelSize = static_cast<int>(std::lround(text.fontSize * scale * std::fabs(object.lossyScale().y)));
+        if (item.pixelSize <= 0) return;
         item.alignment = text.align();
         items.push_back(std::move(item));
     }

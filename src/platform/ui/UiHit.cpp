@@ -1,5 +1,7 @@
 #include "platform/ui/UiHit.h"
 
+#include <cmath>
+
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -24,7 +26,10 @@ bool catchesPointer(const Component& component) {
 
 PixelRect screenRect(const UiRect& rect) {
     const Vec3 position = rect.object().position();
-    const Vec2 half = rect.pixelSize() * 0.5f;
+    // The object's scale grows and shrinks the element about its centre (a HUD pulse, a title
+    // that grows in), for drawing and for the pointer alike.
+    const Vec3 scale = rect.object().lossyScale();
+    const Vec2 half = rect.pixelSize() * 0.5f * Vec2(std::fabs(scale.x), std::fabs(scale.y));
     const Vec2 centre(position.x, position.y);
     return {centre - half, centre + half};
 }

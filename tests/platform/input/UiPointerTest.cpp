@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/UiHit.h"
 
 namespace {
 
@@ -226,6 +227,22 @@ TEST_F(SliderDrag, TwoFingersDragTwoSlidersAtOnce) {
     send({down({120, 200}, 1), down({280, 100}, 2), move({140, 200}, 1), move({260, 100}, 2)});
     EXPECT_FLOAT_EQ(music.value(), 0.2f);
     EXPECT_FLOAT_EQ(effects.value(), 0.8f);
+}
+
+} // namespace
+
+namespace {
+
+// The object's scale grows the element about its centre, for the pointer as for drawing: a
+// button scaled to nothing can't be hit, one scaled up is hit beyond its laid-out size.
+TEST(UiPointer, AnElementsScaleGrowsWhereThePointerFindsIt) {
+    Menu menu;
+    EXPECT_EQ(mw::pointerTargetAt(menu.world, {650, 365}).button, &menu.play);
+    menu.play.object().setLocalScale({0, 0, 1});
+    EXPECT_EQ(mw::pointerTargetAt(menu.world, {650, 365}).button, nullptr);
+    menu.play.object().setLocalScale({2, 2, 1});
+    EXPECT_EQ(mw::pointerTargetAt(menu.world, {735, 395}).button, &menu.play); // outside 590..690 x 340..380
+    EXPECT_EQ(mw::pointerTargetAt(menu.world, {745, 405}).button, nullptr);
 }
 
 } // namespace

@@ -79,6 +79,17 @@ Channel channelOf(TweenKind kind) {
     }
 }
 
+namespace {
+// A fade of an object fades what it shows: the object's own parts and those of its active
+// children. A part kept hidden below it (a frog's death head, released later) keeps its look.
+void collectShownParts(const SceneObject& object, std::vector<TintPart>& out) {
+    for (Tintable* part : object.getComponents<Tintable>())
+        out.push_back({ComponentHandle(dynamic_cast<Component*>(part)), {}});
+    for (const SceneObject* child : object.children())
+        if (child->activeSelf()) collectShownParts(*child, out);
+}
+} // namespace
+
 void captureStart(TweenState& t) {
     SceneObject& o = *t.target;
     switch (t.kind) {
@@ -88,9 +99,7 @@ void captureStart(TweenState& t) {
     case TweenKind::RotateTo: t.from = o.localEulerAngles(); break;
     case TweenKind::ColorTo:
     case TweenKind::FadeTo:
-        if (!t.onePart)
-            for (Tintable* part : o.getComponentsInChildren<Tintable>())
-                t.parts.push_back({ComponentHandle(dynamic_cast<Component*>(part)), {}});
+        if (!t.onePart) collectShownParts(o, t.parts);
         for (TintPart& p : t.parts)
             if (Tintable* part = tintableOf(p)) p.start = part->tint();
         break;

@@ -150,6 +150,24 @@ TEST_F(TweenKinds, ColourAndFadeReachEveryTintedPartOfTheSubtree) {
     }
 }
 
+// A frog fading out keeps the death head hidden inside it as it is, for when it is let go.
+TEST_F(TweenKinds, AFadeLeavesThePartsOfHiddenChildrenAlone) {
+    SceneObject& frog = make("Frog");
+    SceneObject& body = make("Body", {}, &frog);
+    SceneObject& head = make("DeathHead", {}, &frog);
+    SceneObject& face = make("Face", {}, &head);
+    TestTint& shown = body.addComponent<TestTint>();
+    TestTint& kept = face.addComponent<TestTint>();
+    const Color before = kept.colour;
+    head.setActive(false);
+    tweens.fadeTo(frog, 0.0f).curve(Ease::Linear);
+    run(0.5);
+    head.setActive(true);
+    run(0.6);
+    EXPECT_EQ(shown.colour.a, 0.0f);
+    EXPECT_EQ(kept.colour, before);
+}
+
 TEST_F(TweenKinds, OnePartTweensLeaveTheOtherPartsAlone) {
     SceneObject& lamp = make("Lamp");
     TestTint& light = lamp.addComponent<TestTint>();

@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play autoplay bot-table test build bench deps configure test-sanitize clean fuzz install package memcheck
+.PHONY: play autoplay bot-table test build bench deps configure test-sanitize clean fuzz screenshots install package memcheck
 
 deps:
 	@scripts/install-deps
@@ -51,6 +51,10 @@ package: build
 memcheck: build
 	@command -v valgrind >/dev/null || scripts/install-deps --memcheck
 	scripts/memcheck $(BUILD)/marshwick
+
+# docs/screenshots/: every shipped scene at 1280x720, drawn offscreen, and a stage's moments.
+screenshots: build
+	scripts/screenshots $(BUILD)
 
 # The tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps

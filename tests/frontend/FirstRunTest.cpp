@@ -66,7 +66,8 @@ std::string contentWithAStage(const mwtest::TempDir& dir) {
     const fs::path shipped = fs::path(MW_SOURCE_DIR) / "content";
     const fs::path fixture = fs::path(MW_SOURCE_DIR) / "tests/play/fixtures/content";
     fs::copy(shipped, content, fs::copy_options::recursive);
-    fs::copy(fixture, content, fs::copy_options::recursive | fs::copy_options::skip_existing);
+    // The fixture stage brings its own templates, in place of the shipped ones of the same names.
+    fs::copy(fixture, content, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     std::ifstream in(fixture / "scenes/PlayStage.json");
     nlohmann::json stage = nlohmann::json::parse(in, nullptr, true, true);
     stage["objects"].push_back({{"name", "Poster"}, {"components", {{"Leaderboard_Google", nlohmann::json::object()}}}});

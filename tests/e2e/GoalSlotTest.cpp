@@ -2,44 +2,12 @@
 // frog sitting there is a fence to it) and no second goal is counted.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "game/Registration.h"
-#include "platform/app/EngineComponents.h"
-#include "platform/content/FileContent.h"
-#include "platform/core/World.h"
-#include "platform/physics/RigidBody.h"
+#include "ShippedStage.h"
 #include "play/GameplayMang.h"
-#include "support/GameStatics.h"
 
 namespace {
 
-constexpr double kFrame = 0.01;
-
-struct ShippedStage {
-    mw::FileContent content{std::string(MW_SOURCE_DIR) + "/content"};
-    mw::World world;
-
-    explicit ShippedStage(const std::string& scene) {
-        game::registerTypes();
-        mw::registerEngineComponents();
-        mwtest::resetGameStatics();
-        world.addContentSource(content);
-        std::string error;
-        EXPECT_TRUE(world.loadSceneNow(scene, &error)) << error;
-    }
-    void runTo(double t) {
-        while (world.time().time < t) world.frame(kFrame);
-    }
-    // Puts the playable frog in the air just short of a slot, flying at it as a hop would.
-    void flyAt(const mw::SceneObject& slot) {
-        mw::SceneObject* frog = world.findWithTag("Player");
-        ASSERT_NE(frog, nullptr);
-        const mw::Vec3 at = slot.position();
-        frog->setPosition({at.x + 3.5f, 3.5f, at.z});
-        frog->getComponent<mw::RigidBody>()->setVelocity({-20, 0, 0});
-    }
-};
+using e2e::ShippedStage;
 
 TEST(GoalSlots, AHopIntoAFilledSlotKillsTheFrogAndCountsNoGoal) {
     ShippedStage stage("Stage1");

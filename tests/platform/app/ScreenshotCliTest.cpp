@@ -50,7 +50,9 @@ TEST(ScreenshotCli, ScreenshotsThatCannotBeTakenFailTheRunAndSayWhy) {
         {"a headless run", {"--headless", "--screenshot", "0.1:" + dir.file("a.png")}, 2,
          "a --headless run draws nothing"},
         {"a time the run never reaches", {"--seconds", "0.2", "--screenshot", "5:" + dir.file("a.png")}, 1,
-         "screenshot: '" + dir.file("a.png") + "' (at 5 s) not taken: the run ended at 0.2"},
+         // A windowed frame lasts what it took (up to a third of a second), so on a busy
+         // machine the run may end a little after 0.2 s: the message names when it did.
+         "screenshot: '" + dir.file("a.png") + "' (at 5 s) not taken: the run ended at 0."},
         {"a folder that is not there", {"--seconds", "0.2", "--screenshot", "0.1:" + dir.file("no/such/a.png")}, 2,
          "screenshot: cannot write '" + dir.file("no/such/a.png") + "'"},
         {"a full disk", {"--seconds", "0.2", "--screenshot", "0.1:/dev/full"}, 2,

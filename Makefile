@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play autoplay bot-table test build bench deps configure test-sanitize clean fuzz screenshots install package memcheck
+.PHONY: play autoplay bot-table test build bench deps configure test-sanitize clean fuzz screenshots install package memcheck soak
 
 deps:
 	@scripts/install-deps
@@ -46,6 +46,11 @@ install: build
 # A Debian package of the same, in build/ (install it with `sudo apt install ./build/marshwick_*.deb`).
 package: build
 	cd $(BUILD) && cpack --config CPackConfig.cmake
+
+# The bot plays two hundred stages headless across every stage and seed, then one long run
+# from the first scene; no crash, no error line, memory flat.
+soak: build
+	scripts/soak --binary $(BUILD)/marshwick
 
 # valgrind's memcheck on a short headless run of every shipped scene.
 memcheck: build

@@ -31,6 +31,9 @@ mw::Button* pressable(const mw::World& world, const std::string& name) {
 
 // The button the bot would press now, in order of preference.
 std::string choice(const mw::World& world) {
+    // A house ad over the game is put away as soon as it lets itself be, as a player would.
+    for (const char* dismiss : {"Btn_AdClose", "Btn_AdSkip"})
+        if (pressable(world, dismiss)) return dismiss;
     if (pressable(world, "Btn_Replay")) return "Btn_Replay";
     if (pressable(world, "Btn_Play")) return "Btn_Play";
     for (int stage = kMostStages; stage >= 1; --stage) {

@@ -103,7 +103,9 @@ TEST(Kill, FiftyKillsOfARealRunLoseNoCommittedWriteAndTheNextLaunchGoesOn) {
         ASSERT_FALSE(before.is_null()) << "the run printed no state before the kill";
         // The launch goes on from what the last one stored: once the tutorial has been seen, it
         // is not shown again.
-        if (sawTutorial) EXPECT_FALSE(run.scenes.count("InitCtrlTutScrn")) << "the tutorial came back";
+        if (sawTutorial) {
+            EXPECT_FALSE(run.scenes.count("InitCtrlTutScrn")) << "the tutorial came back";
+        }
         const nlohmann::json after = reopen(data);
         ASSERT_FALSE(after.is_discarded());
         for (const auto& line : after["log"]) {
@@ -117,12 +119,13 @@ TEST(Kill, FiftyKillsOfARealRunLoseNoCommittedWriteAndTheNextLaunchGoesOn) {
         for (const auto& [key, value] : was.items()) {
             keysEverSeen.insert(key);
             ASSERT_TRUE(is.contains(key)) << key << " was stored before the kill at " << at << " s and is gone";
-            if (onlyGrows(key))
+            if (onlyGrows(key)) {
                 EXPECT_GE(is[key].get<double>(), value.get<double>()) << key;
-            else if (key == "AdCntr")
+            } else if (key == "AdCntr") {
                 EXPECT_TRUE(is[key] == 0 || is[key] == 1) << key << " = " << is[key];
-            else
+            } else {
                 EXPECT_EQ(is[key], value) << key;
+            }
         }
     }
     // The runs went far enough to store what a player's progress is made of.

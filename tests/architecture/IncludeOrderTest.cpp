@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "IncludeRules.h"
-#include "support/RunGame.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/RunGame.h"
+#include "support/TempDir.h"
 
 namespace bottest {
 namespace {

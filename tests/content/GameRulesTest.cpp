@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "support/RunGame.h"
+#include "support/TempDir.h"
 
 using mwtest::runGame;
 using mwtest::TempDir;

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "support/RunGame.h"
+#include "support/TempDir.h"
 
 using mwtest::runGame;
 using mwtest::TempDir;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "support/RunGame.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "support/RunGame.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/RunGame.h"
+#include "support/TempDir.h"
 
 using mwtest::runGame;
 using mwtest::TempDir;

@@ -10,6 +10,7 @@
 
 #include "FrogKit.h"
 #include "support/RunGame.h"
+#include "support/TempDir.h"
 
 namespace frogtest {
 namespace {

@@ -9,6 +9,7 @@
 
 #include "platform/sdk/ScoreBook.h"
 #include "support/RunGame.h"
+#include "support/TempDir.h"
 
 namespace {
 

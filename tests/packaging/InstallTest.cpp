@@ -2,6 +2,7 @@
 // it: the installed binary finds its installed content (not the source tree), the menu entry's
 // command is the binary's name, and the package unpacks into a tree that runs.
 #include "support/RunGame.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "platform/ui/Button.h"
 #include "play/RestScrLveSta.h"
 #include "services/Leaderboard_Google.h"
-#include "support/RunGame.h"
+#include "support/TempDir.h"
 
 using game::GameplayMang;
 using playtest::StageRun;

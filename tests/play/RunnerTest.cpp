@@ -14,6 +14,7 @@
 #include "platform/content/MemoryContent.h"
 #include "platform/core/GameState.h"
 #include "support/RunGame.h"
+#include "support/TempDir.h"
 
 namespace {
 std::vector<nlohmann::json> dumps(const std::string& out) {

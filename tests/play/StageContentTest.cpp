@@ -14,6 +14,7 @@
 #include "platform/core/World.h"
 #include "support/GameStatics.h"
 #include "support/RunGame.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -1,24 +1,15 @@
 #include "support/RunGame.h"
 
+#include "support/TempDir.h"
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace mwtest {
-
-namespace {
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-} // namespace
 
 RunResult runProgram(const std::string& program, const std::vector<std::string>& args) {
     TempDir scratch;
@@ -42,25 +33,11 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
     int status = 0;
     waitpid(pid, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = slurp(outPath);
-    result.err = slurp(errPath);
+    result.out = readBytes(outPath);
+    result.err = readBytes(errPath);
     return result;
 }
 
 RunResult runGame(const std::vector<std::string>& args) { return runProgram(MW_BINARY, args); }
-
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mwtest-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
-void TempDir::write(const std::string& name, const std::string& text) const {
-    std::ofstream(file(name), std::ios::binary) << text;
-}
 
 } // namespace mwtest

@@ -8,7 +8,7 @@
 #include "game/Registration.h"
 #include "platform/app/EngineComponents.h"
 #include "platform/core/Log.h"
-#include "support/RunGame.h"
+#include "support/TempDir.h"
 
 namespace worldtest {
 namespace {

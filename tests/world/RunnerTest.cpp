@@ -7,6 +7,7 @@
 
 #include "WorldKit.h"
 #include "support/RunGame.h"
+#include "support/TempDir.h"
 
 namespace worldtest {
 namespace {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "support/RunGame.h"
+#include "support/TempDir.h"
 
 using mwtest::runGame;
 using mwtest::TempDir;

@@ -11,7 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
-#include "support/RunGame.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/app/Platform.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "support/RunGame.h"
+#include "support/TempDir.h"
 
 namespace {
 

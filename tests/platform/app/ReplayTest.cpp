@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "support/RunGame.h"
+#include "support/TempDir.h"
 #include "support/ScopedEnv.h"
 
 using mwtest::runGame;

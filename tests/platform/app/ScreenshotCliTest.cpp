@@ -3,6 +3,7 @@
 
 #include "platform/render/RenderKit.h"
 #include "support/RunGame.h"
+#include "support/TempDir.h"
 #include "support/ScopedEnv.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SdlMixerBackend.h"
-#include "support/RunGame.h"
+#include "support/TempDir.h"
 
 namespace {
 

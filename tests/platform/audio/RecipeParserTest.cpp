@@ -4,7 +4,7 @@
 #include "platform/audio/ClipBank.h"
 #include "platform/audio/RecipeParser.h"
 #include "platform/core/Log.h"
-#include "support/RunGame.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "ContentKit.h"
 
-#include <cstdlib>
-#include <fstream>
+#include <filesystem>
 
 namespace contenttest {
 
@@ -32,42 +31,27 @@ mw::SceneObject* findAny(const mw::World& world, const std::string& path) {
 
 std::string fixtureDir() { return MW_SOURCE_DIR "/tests/platform/content/fixtures"; }
 
-TempContent::TempContent() {
-    std::string pattern = (fs::temp_directory_path() / "mw-content-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    dir_ = pattern;
-    fs::create_directories(dir_ / "scenes");
-    fs::create_directories(dir_ / "templates");
+TempContent::TempContent() : dir_("mw-content") {
+    fs::create_directories(fs::path(dir_.path()) / "scenes");
+    fs::create_directories(fs::path(dir_.path()) / "templates");
     registerTestTypes();
 }
 
-TempContent::~TempContent() {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-}
-
-static void write(const fs::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary);
-    out << text;
-}
-
 void TempContent::scene(const std::string& name, const std::string& text) const {
-    write(dir_ / "scenes" / (name + ".json"), text);
+    dir_.write("scenes/" + name + ".json", text);
 }
 
 void TempContent::templ(const std::string& name, const std::string& text) const {
-    write(dir_ / "templates" / (name + ".json"), text);
+    dir_.write("templates/" + name + ".json", text);
 }
 
 void TempContent::material(const std::string& name, const std::string& text) const {
-    fs::create_directories(dir_ / "materials");
-    write(dir_ / "materials" / (name + ".json"), text);
+    dir_.write("materials/" + name + ".json", text);
 }
 
 void TempContent::copyFixtureTemplates() const {
     for (const auto& entry : fs::directory_iterator(fs::path(fixtureDir()) / "templates"))
-        fs::copy_file(entry.path(), dir_ / "templates" / entry.path().filename());
+        fs::copy_file(entry.path(), fs::path(dir_.path()) / "templates" / entry.path().filename());
 }
 
 } // namespace contenttest

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/World.h"
+#include "support/TempDir.h"
 
 namespace contenttest {
 
@@ -107,10 +108,10 @@ public:
     void templ(const std::string& name, const std::string& text) const;
     void material(const std::string& name, const std::string& text) const;
     void copyFixtureTemplates() const;
-    std::string dir() const { return dir_.string(); }
+    std::string dir() const { return dir_.path(); }
 
 private:
-    std::filesystem::path dir_;
+    mwtest::TempDir dir_;
 };
 
 } // namespace contenttest

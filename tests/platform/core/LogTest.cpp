@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "support/RunGame.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/RunGame.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "platform/input/InputScript.h"
-#include "support/RunGame.h"
+#include "support/TempDir.h"
 
 using mw::loadInputScript;
 using mw::parseInputScript;

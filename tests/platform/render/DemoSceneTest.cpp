@@ -15,7 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiHit.h"
 #include "platform/ui/UiRect.h"
-#include "support/RunGame.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/render/PngWriter.h"
 #include "platform/render/RenderKit.h"
-#include "support/RunGame.h"
+#include "support/TempDir.h"
 
 namespace {
 

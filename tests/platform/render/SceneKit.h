@@ -11,7 +11,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderKit.h"
-#include "support/RunGame.h"
+#include "support/TempDir.h"
 
 namespace rendertest {
 

@@ -11,7 +11,7 @@
 #include "platform/sdk/ScoreBook.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "support/RunGame.h"
+#include "support/TempDir.h"
 
 namespace {
 

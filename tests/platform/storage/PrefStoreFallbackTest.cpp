@@ -6,12 +6,12 @@
 #include "platform/core/Log.h"
 #include "platform/storage/Database.h"
 #include "platform/storage/PrefStore.h"
-#include "TempDir.h"
+#include "support/TempDir.h"
 
 namespace mw {
 namespace {
 
-using test::TempDir;
+using mwtest::TempDir;
 
 TEST(PrefStoreFallback, UnusablePathLogsOnceAndKeepsValuesInMemory) {
     TempDir dir;

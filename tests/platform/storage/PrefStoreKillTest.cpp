@@ -9,12 +9,12 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/PrefStore.h"
-#include "TempDir.h"
+#include "support/TempDir.h"
 
 namespace mw {
 namespace {
 
-using test::TempDir;
+using mwtest::TempDir;
 
 bool readReport(int fd, int& value) {
     char* at = reinterpret_cast<char*>(&value);

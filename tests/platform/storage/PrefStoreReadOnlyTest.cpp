@@ -11,7 +11,7 @@
 #include <string>
 
 #include "ObeyFileModes.h"
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PrefStore.h"
 
@@ -19,7 +19,7 @@ namespace mw {
 namespace {
 
 using test::ObeyFileModes;
-using test::TempDir;
+using mwtest::TempDir;
 
 TEST(PrefStoreReadOnly, AFileThatCannotBeWrittenIsReadAndLeftAsItWas) {
     struct Case {

@@ -13,14 +13,14 @@
 #include "platform/core/Log.h"
 #include "platform/storage/Database.h"
 #include "platform/storage/PrefStore.h"
-#include "TempDir.h"
+#include "support/TempDir.h"
 
 namespace mw {
 namespace {
 
-using test::readBytes;
-using test::TempDir;
-using test::writeBytes;
+using mwtest::readBytes;
+using mwtest::TempDir;
+using mwtest::writeBytes;
 
 // The -shm file is only a shared index that SQLite rebuilds from the WAL, so its bytes are
 // not kept; the database and its WAL are.

@@ -11,12 +11,12 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/PrefStore.h"
-#include "TempDir.h"
+#include "support/TempDir.h"
 
 namespace mw {
 namespace {
 
-using test::TempDir;
+using mwtest::TempDir;
 
 struct Case {
     std::string key;

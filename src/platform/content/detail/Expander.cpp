@@ -157,121 +157,104 @@ void Expander::readProps(const Json& e, Changes& p, const Where& where) {
         p.scale = reader_.scale(e["scale"], where.key("scale"));
 }
 
-bool Expander::readFields(const Json& j, const TypeInfo& type, const Where& where,
-                          std::vector<std::pair<const FieldInfo*, Value>>& fields, std::optional<bool>& enabled) {
+Expander::FieldValues Expander::readFields(const Json& j, const TypeInfo& type, const Where& where) {
+    FieldValues out;
     if (!j.is_object()) {
         report_.add(where, "expected the component's fields {\"field\": value}, got " + describe(j));
-        return false;
+        return out;
     }
-    bool ok = true;
     for (const auto& item : j.items()) {
         const Where at = where.field(item.key());
         if (item.key() == "enabled") {
-            enabled = reader_.boolean(item.value(), at);
-            ok = ok && enabled.has_value();
+            out.enabled = reader_.boolean(item.value(), at);
             continue;
         }
         const FieldInfo* field = type.field(item.key());
         if (!field) {
             report_.add(at, "unknown field; " + type.name + " has " + fieldNames(type));
-            ok = false;
             continue;
         }
         if (auto v = reader_.value(item.value(), field->type, at))
-            fields.emplace_back(field, std::move(*v));
-        else
-            ok = false;
+            out.values.emplace_back(field, std::move(*v));
     }
-    return ok;
+    return out;
 }
 
-const TypeInfo* Expander::knownType(const std::string& name, const Where& at) {
-    const TypeInfo* type = ComponentRegistry::instance().find(name);
-    if (!type)
-        report_.add(at, "unknown component type");
-    return type;
+template <class Use>
+void Expander::eachType(const Json& j, const Where& where, const char* key, const char* expected, Use use) {
+    if (!j.is_object()) {
+        report_.add(where.key(key), std::string(expected) + ", got " + describe(j));
+        return;
+    }
+    for (const auto& item : j.items()) {
+        const Where at = where.component(item.key());
+        if (const TypeInfo* type = ComponentRegistry::instance().find(item.key()))
+            use(*type, item.value(), at);
+        else
+            report_.add(at, "unknown component type");
+    }
 }
 
 void Expander::readComponents(const Json& j, Node& node, const Where& where) {
-    if (!j.is_object()) {
-        report_.add(where.key("components"),
-                    "expected the components by type {\"Type\": {fields}}, got " + describe(j));
-        return;
-    }
-    for (const auto& item : j.items()) {
-        const Where at = where.component(item.key());
-        const TypeInfo* type = knownType(item.key(), at);
-        if (!type)
-            continue;
-        if (!type->create) {
+    eachType(j, where, "components", "expected the components by type {\"Type\": {fields}}",
+             [&](const TypeInfo& type, const Json& value, const Where& at) {
+        if (!type.create) {
             report_.add(at, "this component type is made only by code, not from a file");
-            continue;
+            return;
         }
         auto one = [&](const Json& fieldsJson, const Where& w) {
             ComponentSpec spec;
-            spec.type = type;
-            std::vector<std::pair<const FieldInfo*, Value>> fields;
-            std::optional<bool> enabled;
-            readFields(fieldsJson, *type, w, fields, enabled);
-            for (auto& [f, v] : fields)
+            spec.type = &type;
+            FieldValues read = readFields(fieldsJson, type, w);
+            for (auto& [f, v] : read.values)
                 spec.set(*f, std::move(v));
-            if (enabled)
-                spec.enabled = *enabled;
+            if (read.enabled)
+                spec.enabled = *read.enabled;
             node.components.push_back(std::move(spec));
         };
         // A list gives several components of one type.
-        if (item.value().is_array())
-            for (std::size_t i = 0; i < item.value().size(); ++i)
-                one(item.value()[i], at.element(i));
+        if (value.is_array())
+            for (std::size_t i = 0; i < value.size(); ++i)
+                one(value[i], at.element(i));
         else
-            one(item.value(), at);
-    }
+            one(value, at);
+    });
 }
 
 void Expander::readOverrides(const Json& j, const Node& target, const Where& where, Changes& p) {
-    if (!j.is_object()) {
-        report_.add(where.key("override"),
-                    "expected overrides by component type {\"Type\": {\"field\": value}}, got " + describe(j));
-        return;
-    }
-    for (const auto& item : j.items()) {
-        const Where at = where.component(item.key());
-        const TypeInfo* type = knownType(item.key(), at);
-        if (!type)
-            continue;
+    eachType(j, where, "override", "expected overrides by component type {\"Type\": {\"field\": value}}",
+             [&](const TypeInfo& type, const Json& value, const Where& at) {
         std::vector<int> matches;
         for (std::size_t c = 0; c < target.components.size(); ++c)
-            if (target.components[c].type == type)
+            if (target.components[c].type == &type)
                 matches.push_back(static_cast<int>(c));
         if (matches.empty()) {
-            report_.add(at, "the object has no " + item.key() + " component to override");
-            continue;
+            report_.add(at, "the object has no " + type.name + " component to override");
+            return;
         }
         auto one = [&](const Json& fieldsJson, int component, const Where& w) {
-            std::vector<std::pair<const FieldInfo*, Value>> fields;
-            std::optional<bool> enabled;
-            readFields(fieldsJson, *type, w, fields, enabled);
-            for (auto& [f, v] : fields)
+            FieldValues read = readFields(fieldsJson, type, w);
+            for (auto& [f, v] : read.values)
                 p.fields.push_back({component, f, std::move(v)});
-            if (enabled)
-                p.enables.push_back({component, *enabled});
+            if (read.enabled)
+                p.enables.push_back({component, *read.enabled});
         };
-        if (item.value().is_array()) {
-            if (item.value().size() > matches.size()) {
-                report_.add(at, "the object has " + std::to_string(matches.size()) + " " + item.key() +
-                                    " component(s), but the list has " + std::to_string(item.value().size()));
-                continue;
+        if (value.is_array()) {
+            if (value.size() > matches.size()) {
+                report_.add(at, "the object has " + std::to_string(matches.size()) + " " + type.name +
+                                    " component(s), but the list has " + std::to_string(value.size()));
+                return;
             }
-            for (std::size_t i = 0; i < item.value().size(); ++i)
-                if (!item.value()[i].is_null())
-                    one(item.value()[i], matches[i], at.element(i));
+            for (std::size_t i = 0; i < value.size(); ++i)
+                if (!value[i].is_null())
+                    one(value[i], matches[i], at.element(i));
         } else if (matches.size() > 1) {
-            report_.add(at, "the object has " + std::to_string(matches.size()) + " " + item.key() +
+            report_.add(at, "the object has " + std::to_string(matches.size()) + " " + type.name +
                                 " components; give a list of overrides, one per component (null to leave one)");
         } else {
-            one(item.value(), matches[0], at);
+            one(value, matches[0], at);
         }
-    }
+    });
 }
 
 void Expander::readChildOverrides(const Json& j, const Tree& t, int target, const Where& where, Patch& p) {

@@ -57,11 +57,18 @@ private:
     std::optional<Patch> readPatch(const Json& e, const Tree& t, int target, const Where& where, bool withChildren);
     void readOverrides(const Json& j, const Node& target, const Where& where, Changes& p);
     void readChildOverrides(const Json& j, const Tree& t, int target, const Where& where, Patch& p);
-    // The fields of one component as a file gives them: {"speed": 4, "enabled": false}.
-    bool readFields(const Json& j, const TypeInfo& type, const Where& where,
-                    std::vector<std::pair<const FieldInfo*, Value>>& fields, std::optional<bool>& enabled);
-    // The registered type scene files call `name`, or null with the error reported.
-    const TypeInfo* knownType(const std::string& name, const Where& at);
+    // The fields of one component as a file gives them: {"speed": 4, "enabled": false}; those
+    // with errors are reported and left out.
+    struct FieldValues {
+        std::vector<std::pair<const FieldInfo*, Value>> values;
+        std::optional<bool> enabled;
+    };
+    FieldValues readFields(const Json& j, const TypeInfo& type, const Where& where);
+    // The lookup a components block and an override share: `j` holds values by component type
+    // {"Type": ...}; `use(type, value, where)` runs for each registered type, an unknown one is
+    // reported. `j` not being such an object is reported at `key` with `expected`.
+    template <class Use>
+    void eachType(const Json& j, const Where& where, const char* key, const char* expected, Use use);
     void readComponents(const Json& j, Node& node, const Where& where);
 
     void apply(const Changes& c, int base, int target);

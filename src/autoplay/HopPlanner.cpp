@@ -16,6 +16,8 @@ constexpr float kHazardRoom = 0.35f;
 constexpr double kTimeRoom = 0.05;
 // A hop to the next row comes within reach of that row's vehicles this soon after lift-off.
 constexpr double kLaneReach = 0.1;
+// Points along the interval at which the path of what swings to and fro is sampled.
+constexpr int kSweepSamples = 8;
 // Room kept from a screen edge.
 constexpr float kEdgeRoom = 0.6f;
 // How long a sequence's last place must stay safe, so that the next plan has a way on.
@@ -46,11 +48,18 @@ struct Planner {
         for (const Mover& h : row.hazards) {
             const float reach = h.half + kHazardRoom;
             // The vehicle's unwrapped centre sweeps [a, b] over the interval; it is wrapped
-            // back into the screen, so any copy one span apart counts too.
+            // back into the screen, so any copy one span apart counts too. What swings to and
+            // fro sweeps what its folded path covers.
             const float za = lanes.zAt(h, t1);
             const float zb = za + h.vz * float(t2 - t1);
-            const float a = std::min(za, zb), b = std::max(za, zb);
-            for (int k = wraps ? -3 : 0; k <= (wraps ? 3 : 0); ++k) {
+            float a = std::min(za, zb), b = std::max(za, zb);
+            if (h.turnsBack) a = b = za;
+            for (int i = 1; h.turnsBack && i <= kSweepSamples; ++i) {
+                const float z = lanes.zAt(h, t1 + (t2 - t1) * i / kSweepSamples);
+                a = std::min(a, z), b = std::max(b, z);
+            }
+            const bool copies = wraps && h.wraps && !h.turnsBack;
+            for (int k = copies ? -3 : 0; k <= (copies ? 3 : 0); ++k) {
                 const float shift = k * span;
                 if (b + shift >= lo - reach && a + shift <= hi + reach) return false;
             }
@@ -66,7 +75,8 @@ struct Planner {
         if (s.platform >= 0) {
             // A frog that rides slower than its platform drifts toward one end of it.
             const Mover& p = row.platforms[s.platform];
-            if (p.sinking || std::abs(z1 - lanes.zAt(p, t1)) > usable(p) || std::abs(z2 - lanes.zAt(p, t2)) > usable(p))
+            if (p.sinking || p.unsafeDuring(t1, t2) || std::abs(z1 - lanes.zAt(p, t1)) > usable(p) ||
+                std::abs(z2 - lanes.zAt(p, t2)) > usable(p))
                 return false;
             return clearOfHazards(row, std::min(z1, z2) - hop.frogHalf, std::max(z1, z2) + hop.frogHalf, t1, t2);
         }
@@ -125,7 +135,8 @@ struct Planner {
         case Move::Forward: {
             if (s.row + 1 == int(lanes.rows.size())) {
                 for (const OpenGoal& g : lanes.goals)
-                    if (std::abs(z - g.z) <= std::max(0.3f, g.half - 0.15f)) return {std::nullopt, true};
+                    if (std::abs(z - lanes.zAt(g.motion, land)) <= std::max(0.3f, g.half - hop.frogHalf - 0.1f))
+                        return {std::nullopt, true};
                 return {};
             }
             return {arrive(s.row + 1, z, lift + kLaneReach, land, ready, s.credit + 1), false};

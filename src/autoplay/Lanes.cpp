@@ -8,12 +8,56 @@ namespace autoplay {
 namespace {
 // A lane object belongs to a row when its box reaches this close to the row's centre line.
 constexpr float kRowReach = 1.0f;
+// A platform belongs to a row when its centre is this close to the row's line: a turned
+// bridge's box reaches into the rows beside it.
+constexpr float kPlatformReach = 1.5f;
 // A platform whose top has dropped this far below its highest is going under.
 constexpr float kSinking = 0.15f;
+// What is seen this far beyond a screen edge has not come into the lanes yet.
+constexpr float kBeyondEdge = 0.5f;
+// How far ahead the unsafe times of platforms are worked out.
+constexpr double kHorizon = 6.0;
+// A dive is kept clear of by this much either side.
+constexpr double kDiveEarly = 0.3, kDiveLate = 0.15;
+// The length of a dive until one has been seen from start to end.
+constexpr double kDiveGuess = 4.0;
+// A crocodile's jaw opens 10 to 12 s after the last time (the first time after the stage
+// starts, three quarters of a second later); the bite holds from then until it has shut.
+constexpr double kBiteMin = 10, kBiteMax = 12, kFirstBiteLag = 0.75;
+constexpr double kBiteEarly = 0.2, kBiteLate = 1.2;
 
-Mover moverOf(const Seen& seen, const MotionTracker& motion) {
+// When standing on a platform is deadly from now to the horizon.
+std::vector<Window> unsafeTimes(const Motion& m, double now, double sceneStart) {
+    std::vector<Window> out;
+    if (m.lastDive > -1e8) {
+        const double length = m.diveLength > 0 ? m.diveLength : kDiveGuess;
+        if (now < m.lastDive + length + kDiveLate) out.push_back({m.lastDive - kDiveEarly, m.lastDive + length + kDiveLate});
+        if (m.divePeriod > length)
+            for (double at = m.lastDive + m.divePeriod; at < now + kHorizon; at += m.divePeriod)
+                out.push_back({at - kDiveEarly, at + length + kDiveLate});
+    }
+    if (m.hasJaw) {
+        const double last = m.lastBite > -1e8 ? m.lastBite : sceneStart + kFirstBiteLag;
+        for (int k = 1; last + kBiteMin * k < now + kHorizon; ++k)
+            out.push_back({last + kBiteMin * k - kBiteEarly, last + kBiteMax * k + kBiteLate});
+    }
+    return out;
+}
+
+Mover moverOf(const Seen& seen, const MotionTracker& motion, const SceneView& view, double now) {
     const Motion m = motion.motionOf(seen.key);
-    return {seen.box.centre().z, seen.box.half().z, m.vz, m.sunk > kSinking};
+    Mover out;
+    out.z = seen.box.centre().z;
+    out.half = seen.box.half().z;
+    out.vz = m.vz;
+    out.sinking = m.sunk > kSinking;
+    out.wraps = out.z >= view.leftEdgeZ - kBeyondEdge && out.z <= view.rightEdgeZ + kBeyondEdge;
+    out.turnsBack = m.turnsBack && m.hi > m.lo;
+    out.lo = m.lo;
+    out.hi = m.hi;
+    if (out.turnsBack) out.wraps = false;
+    out.unsafe = unsafeTimes(m, now, motion.startedAt());
+    return out;
 }
 
 // Ground covers the row when a still solid box under the row stands higher than the water.
@@ -23,10 +67,21 @@ bool onGround(const SceneView& view, float x, float waterTop) {
 }
 } // namespace
 
+bool Mover::unsafeDuring(double t1, double t2) const {
+    return std::any_of(unsafe.begin(), unsafe.end(), [&](const Window& w) { return t1 <= w.to && t2 >= w.from; });
+}
+
 float Lanes::zAt(const Mover& m, double t) const {
     const float z = m.z + m.vz * float(t - readAt);
+    if (m.vz == 0) return z;
+    if (m.turnsBack) {
+        // Folded back into [lo, hi] as a swing to and fro does.
+        const float span = m.hi - m.lo;
+        const float run = std::fmod(std::fmod(z - m.lo, 2 * span) + 2 * span, 2 * span);
+        return m.lo + (run <= span ? run : 2 * span - run);
+    }
     const float span = rightEdgeZ - leftEdgeZ;
-    if (m.vz == 0 || span <= 0 || span > 1e5f) return z;
+    if (!m.wraps || span <= 0 || span > 1e5f) return z;
     return leftEdgeZ + std::fmod(std::fmod(z - leftEdgeZ, span) + span, span);
 }
 
@@ -40,7 +95,7 @@ Lanes readLanes(const SceneView& view, const MotionTracker& motion, const std::v
     for (const Goal& g : view.goals) {
         goalLine = std::max(goalLine, g.box.max.x);
         if (g.slot < int(filled.size()) && filled[g.slot]) continue;
-        lanes.goals.push_back({g.slot, g.box.centre().z, g.box.half().z});
+        lanes.goals.push_back({g.slot, g.box.centre().z, g.box.half().z, moverOf({g.key, g.box, -1}, motion, view, now)});
     }
 
     for (float x : view.rowXs) {
@@ -50,9 +105,10 @@ Lanes readLanes(const SceneView& view, const MotionTracker& motion, const std::v
         for (const Box& w : view.water)
             if (w.coversX(x) && !onGround(view, x, w.max.y)) row.river = true;
         for (const Seen& h : view.hazards)
-            if (h.box.coversX(x, kRowReach)) row.hazards.push_back(moverOf(h, motion));
+            if (h.box.coversX(x, kRowReach)) row.hazards.push_back(moverOf(h, motion, view, now));
         for (const Seen& p : view.platforms)
-            if (p.box.coversX(x, kRowReach)) row.platforms.push_back(moverOf(p, motion));
+            if (std::abs(p.box.centre().x - x) <= kPlatformReach && !motion.motionOf(p.key).turning)
+                row.platforms.push_back(moverOf(p, motion, view, now));
         if (!row.platforms.empty() && !onGround(view, x, -1e9f)) row.river = true;
         lanes.rows.push_back(std::move(row));
     }

@@ -10,11 +10,24 @@
 
 namespace autoplay {
 
+// A stretch of game time.
+struct Window {
+    double from = 0, to = 0;
+};
+
 struct Mover {
     float z = 0;     // centre, at the time the lanes were read
     float half = 0;  // half its length along the lane
     float vz = 0;
     bool sinking = false;
+    // Lane objects wrap from one screen edge to the other; what is seen beyond an edge (a
+    // plane coming in) does not, and what swings to and fro turns back at the ends of [lo, hi].
+    bool wraps = true;
+    bool turnsBack = false;
+    float lo = 0, hi = 0;
+    // When standing on it is deadly: a turtle under water, a crocodile's bite.
+    std::vector<Window> unsafe;
+    bool unsafeDuring(double t1, double t2) const;
 };
 
 struct Row {
@@ -28,6 +41,7 @@ struct OpenGoal {
     int slot = 0;
     float z = 0;
     float half = 0;
+    Mover motion; // a goal slot may glide to and fro
 };
 
 struct Lanes {

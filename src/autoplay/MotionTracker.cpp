@@ -14,17 +14,31 @@ constexpr double kMinBaseline = 0.08;
 constexpr double kMaxBaseline = 1.0;
 // Forget what has not been seen for this long (it was removed, or hidden).
 constexpr double kForget = 2.0;
+// A drift slower than this is standing still; one that flips sign above it has turned back.
+constexpr float kMoving = 0.3f;
+// A top this far below its highest has gone under; back within it, it is up again.
+constexpr float kUnder = 0.15f;
+// A part turned this far (radians) from its rest is moving: a jaw that opens.
+constexpr float kPartMoved = 0.1f;
+// A box whose length across the lanes changes by this much has turned.
+constexpr float kShapeChange = 0.5f;
 } // namespace
 
-void MotionTracker::see(std::uint64_t key, const Box& box, double now) {
+void MotionTracker::see(const Seen& seen, double now) {
+    const Box& box = seen.box;
     const float z = box.centre().z;
-    auto [it, added] = tracks_.try_emplace(key);
+    auto [it, added] = tracks_.try_emplace(seen.key);
     Track& t = it->second;
-    if (added || now - t.lastT > kForget || std::abs(z - t.lastZ) > kWrapJump) {
+    const bool wrapped = !added && std::abs(z - t.lastZ) > kWrapJump;
+    if (added || now - t.lastT > kForget || wrapped) {
         t.anchorZ = z;
         t.anchorT = now;
+        if (wrapped) t.lo = 1e9f, t.hi = -1e9f; // its stretch is the whole lane
     } else if (now - t.anchorT >= kMinBaseline) {
-        t.vz = float((z - t.anchorZ) / (now - t.anchorT));
+        const float vz = float((z - t.anchorZ) / (now - t.anchorT));
+        if (t.measured && std::abs(vz) > kMoving && std::abs(t.vz) > kMoving && (vz > 0) != (t.vz > 0))
+            t.turnsBack = true;
+        t.vz = vz;
         t.measured = true;
         if (now - t.anchorT > kMaxBaseline) {
             t.anchorZ = z;
@@ -33,20 +47,61 @@ void MotionTracker::see(std::uint64_t key, const Box& box, double now) {
     }
     t.lastZ = z;
     t.lastT = now;
+    t.lo = std::min(t.lo, z);
+    t.hi = std::max(t.hi, z);
     t.topY = box.max.y;
     t.highestTopY = std::max(t.highestTopY, box.max.y);
+
+    // Going under and coming up again: the start of each dive, its length and the rhythm.
+    const bool under = t.highestTopY - t.topY > kUnder;
+    if (under && !t.under) {
+        if (t.lastDive > -1e8) t.divePeriod = now - t.lastDive;
+        t.lastDive = now;
+    } else if (!under && t.under) {
+        t.diveLength = now - t.lastDive;
+    }
+    t.under = under;
+
+    // A jaw at rest, then turned away from it: a bite begins.
+    if (seen.partTurn >= 0) {
+        t.hasJaw = true;
+        t.restTurn = std::min(t.restTurn, seen.partTurn);
+        const bool biting = seen.partTurn - t.restTurn > kPartMoved;
+        if (biting && !t.biting) t.lastBite = now;
+        t.biting = biting;
+    }
+
+    const float sizeX = box.max.x - box.min.x;
+    if (t.sizeX >= 0 && std::abs(sizeX - t.sizeX) > kShapeChange) t.turning = true;
+    if (t.sizeX < 0) t.sizeX = sizeX;
 }
 
 void MotionTracker::observe(const SceneView& view, double now) {
-    for (const Seen& s : view.hazards) see(s.key, s.box, now);
-    for (const Seen& s : view.platforms) see(s.key, s.box, now);
+    if (startedAt_ < 0) startedAt_ = now;
+    for (const Seen& s : view.hazards) see(s, now);
+    for (const Seen& s : view.platforms) see(s, now);
+    for (const Goal& g : view.goals) see({g.key, g.box, -1}, now);
     std::erase_if(tracks_, [now](const auto& entry) { return now - entry.second.lastT > kForget * 2; });
 }
 
 Motion MotionTracker::motionOf(std::uint64_t key) const {
     const auto it = tracks_.find(key);
     if (it == tracks_.end()) return {};
-    return {it->second.vz, it->second.measured, it->second.highestTopY - it->second.topY};
+    const Track& t = it->second;
+    Motion m;
+    m.vz = t.vz;
+    m.measured = t.measured;
+    m.sunk = t.highestTopY - t.topY;
+    m.lo = t.lo;
+    m.hi = t.hi;
+    m.turnsBack = t.turnsBack;
+    m.lastDive = t.lastDive;
+    m.diveLength = t.diveLength;
+    m.divePeriod = t.divePeriod;
+    m.hasJaw = t.hasJaw;
+    m.lastBite = t.lastBite;
+    m.turning = t.turning;
+    return m;
 }
 
 } // namespace autoplay

@@ -2,7 +2,10 @@
 // How the things on the lanes move, as a watcher sees it: each object's drift along the lane
 // from where it was a moment ago, and its height against the highest it has been seen at (a
 // diving turtle sinks). An object that jumps across the screen has wrapped to the other edge;
-// its drift is kept and measured afresh from there.
+// its drift is kept and measured afresh from there. What it keeps of each object's past: the
+// stretch of the lane it has been seen on and whether it has turned back (a snake, a gliding
+// island or goal swings to and fro), when it last went under and how often it does (a diving
+// turtle keeps a rhythm), and when its jaw last moved (a crocodile bites).
 #include <cstdint>
 #include <unordered_map>
 
@@ -14,6 +17,14 @@ struct Motion {
     float vz = 0;        // units per second along z
     bool measured = false;
     float sunk = 0;      // how far below the highest seen its top is now
+    float lo = 0, hi = 0; // the stretch of z its centre has been seen on
+    bool turnsBack = false; // it has been seen to reverse its drift
+    // Its dives: the start of the last one (-1e9: none seen), how long one lasts and the time
+    // from one start to the next (0: not seen twice).
+    double lastDive = -1e9, diveLength = 0, divePeriod = 0;
+    bool hasJaw = false;       // it has a moving trigger part: a crocodile
+    double lastBite = -1e9;    // when its jaw last began to move
+    bool turning = false;      // its box changed shape as it turned (a turning bridge)
 };
 
 class MotionTracker {
@@ -21,7 +32,12 @@ public:
     // Every object of the view, at game time `now`. Objects not seen for a while are forgotten.
     void observe(const SceneView& view, double now);
     Motion motionOf(std::uint64_t key) const;
-    void clear() { tracks_.clear(); }
+    void clear() {
+        tracks_.clear();
+        startedAt_ = -1;
+    }
+    // When the tracker first saw this scene.
+    double startedAt() const { return startedAt_; }
 
 private:
     struct Track {
@@ -32,10 +48,21 @@ private:
         float vz = 0;
         bool measured = false;
         float topY = 0, highestTopY = -1e9f;
+        float lo = 1e9f, hi = -1e9f;
+        bool turnsBack = false;
+        bool under = false;
+        double lastDive = -1e9, diveLength = 0, divePeriod = 0;
+        bool hasJaw = false;
+        float restTurn = 1e9f;
+        bool biting = false;
+        double lastBite = -1e9;
+        float sizeX = -1;
+        bool turning = false;
     };
-    void see(std::uint64_t key, const Box& box, double now);
+    void see(const Seen& seen, double now);
 
     std::unordered_map<std::uint64_t, Track> tracks_;
+    double startedAt_ = -1;
 };
 
 } // namespace autoplay

@@ -53,10 +53,24 @@ void meshesOf(const mw::SceneObject& object, std::optional<Box>& into) {
     for (const mw::SceneObject* child : object.children()) meshesOf(*child, into);
 }
 
+// The turn of the object's first child that is a trigger volume without a tag of its own: a
+// crocodile's jaw, which opens when it bites. A platform slot (tagged) stays put.
+float partTurnOf(const mw::SceneObject& object) {
+    for (const mw::SceneObject* child : object.children()) {
+        if (!child->activeInHierarchy() || child->tag() != "Untagged") continue;
+        for (const mw::Collider* collider : child->getComponents<mw::Collider>())
+            if (collider->enabled() && collider->isTrigger) {
+                const float w = std::min(1.0f, std::abs(child->localRotation().w));
+                return 2.0f * std::acos(w);
+            }
+    }
+    return -1;
+}
+
 std::vector<Seen> seenWithTag(const mw::World& world, const char* tag) {
     std::vector<Seen> out;
     for (const mw::SceneObject* object : world.findAllWithTag(tag))
-        if (auto box = worldBox(*object)) out.push_back({keyOf(*object), *box});
+        if (auto box = worldBox(*object)) out.push_back({keyOf(*object), *box, partTurnOf(*object)});
     return out;
 }
 
@@ -89,14 +103,16 @@ SceneView readScene(const mw::World& world) {
         }
     std::sort(view.rowXs.begin(), view.rowXs.end(), std::greater<>());
 
-    for (const char* tag : {"Car", "HitRck", "FenceDeath"})
+    for (const char* tag : {"Car", "HitRck", "FenceDeath", "LH_Edge", "RH_Edge", "FrgBnce_Rgt", "FrgBnce_Lft",
+                            "JmpYFceColl"})
         for (const Seen& seen : seenWithTag(world, tag)) view.hazards.push_back(seen);
-    view.platforms = seenWithTag(world, "RvrObj");
+    for (const char* tag : {"RvrObj", "PierSetPosit"})
+        for (const Seen& seen : seenWithTag(world, tag)) view.platforms.push_back(seen);
     // Water stands still; a death object of the river drifts with the lane like a vehicle.
     for (const mw::SceneObject* object : world.findAllWithTag("RvrDeath"))
         if (auto box = worldBox(*object)) {
             if (object->getComponent<mw::RigidBody>())
-                view.hazards.push_back({keyOf(*object), *box});
+                view.hazards.push_back({keyOf(*object), *box, -1});
             else
                 view.water.push_back(*box);
         }
@@ -117,7 +133,7 @@ SceneView readScene(const mw::World& world) {
         if (!goal) continue;
         auto box = worldBox(*goal);
         if (!box) continue;
-        Goal seen{slot, *box, std::nullopt};
+        Goal seen{slot, keyOf(*goal), *box, std::nullopt};
         if (const mw::SceneObject* tick = world.findWithTag("Tick" + n)) seen.tickScale = tick->lossyScale().x;
         view.goals.push_back(seen);
     }

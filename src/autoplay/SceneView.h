@@ -29,6 +29,9 @@ struct Box {
 struct Seen {
     std::uint64_t key = 0; // the same object from frame to frame; a new object gets a new key
     Box box;
+    // How far (radians) the object's moving trigger part, a crocodile's jaw, is turned; below
+    // 0 for an object without one.
+    float partTurn = -1;
 };
 
 // The object's box in the world: its colliders' boxes (its own, else its children's), else
@@ -38,6 +41,7 @@ std::uint64_t keyOf(const mw::SceneObject& object);
 
 struct Goal {
     int slot = 0; // the n of "Goal<n>"
+    std::uint64_t key = 0;
     Box box;
     std::optional<float> tickScale; // the HUD tick of the slot, as drawn now
 };
@@ -45,8 +49,10 @@ struct Goal {
 struct SceneView {
     std::optional<Seen> frog;     // tagged "Player"
     std::vector<float> rowXs;     // row volumes, in the order the frog meets them (falling x)
-    std::vector<Seen> hazards;    // what kills on touch: vehicles, rocks, fences, river death objects
-    std::vector<Seen> platforms;  // what floats and carries the frog
+    // What kills on touch (vehicles, planes, boulders, rocks, fences, the snake, river death
+    // objects, a pier's edges) or throws the frog off its way (bounce pads, the high-jump spring).
+    std::vector<Seen> hazards;
+    std::vector<Seen> platforms;  // what floats and carries the frog, and piers to stand on
     std::vector<Box> water;
     std::vector<Box> ground;      // solid boxes that stand still and nobody moves
     std::vector<Goal> goals;

@@ -1,0 +1,199 @@
+// What the bot makes of the later stages' hazards from what it watches: a turtle's dives and
+// their rhythm, a crocodile's bites, a plane coming in from beyond the screen, a snake that
+// swings to and fro, a bridge that turns across the rows; and what it reads of a scene: a
+// crocodile's jaw, a pier to stand on, a pier's edges and the pads and springs to keep off.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "autoplay/HopPlanner.h"
+#include "autoplay/Lanes.h"
+#include "autoplay/MotionTracker.h"
+#include "autoplay/SceneView.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+
+namespace bottest {
+namespace {
+
+using autoplay::Box;
+using autoplay::Lanes;
+using autoplay::MotionTracker;
+using autoplay::Seen;
+using autoplay::SceneView;
+
+constexpr double kFrame = 1.0 / 60;
+constexpr float kRiverX = 60, kGroundX = 65;
+
+Box boxAt(float x, float z, float halfZ, float top = 0.5f, float halfX = 1.8f) {
+    return {{x - halfX, top - 1, z - halfZ}, {x + halfX, top, z + halfZ}};
+}
+
+// A stage of one ground row and one river row between screen edges at z = ±38.
+SceneView stage() {
+    SceneView view;
+    view.rowXs = {kGroundX, kRiverX};
+    view.water.push_back({{kRiverX - 2.5f, -1, -50}, {kRiverX + 2.5f, -0.4f, 50}});
+    view.ground.push_back({{kGroundX - 2.5f, -0.5f, -50}, {kGroundX + 2.5f, 0, 50}});
+    view.leftEdgeZ = -38;
+    view.rightEdgeZ = 38;
+    return view;
+}
+
+// Watches the stage from t = 0 to `until`, the view of each moment given by `at`.
+void watch(MotionTracker& tracker, double until, const std::function<SceneView(double)>& at) {
+    for (double t = 0; t <= until; t += kFrame) tracker.observe(at(t), t);
+}
+
+const autoplay::Mover& onlyPlatform(const Lanes& lanes) {
+    EXPECT_EQ(lanes.rows[1].platforms.size(), 1u);
+    return lanes.rows[1].platforms.at(0);
+}
+
+// A turtle that goes under at 3 s and again every 7 s, 3.9 s each time.
+SceneView turtleLane(double t) {
+    SceneView view = stage();
+    const double phase = t < 3 ? -1 : std::fmod(t - 3, 7);
+    const float sunk = phase >= 0 && phase < 3.9 ? 2.5f * float(std::min(1.0, phase / 1.2)) : 0;
+    view.platforms.push_back({7, boxAt(kRiverX, 0, 1.7f, 0.5f - sunk)});
+    return view;
+}
+
+TEST(BotHazards, TurtleDivesAreForeseenFromTheirRhythm) {
+    MotionTracker tracker;
+    watch(tracker, 15.5, turtleLane);
+    const autoplay::Motion m = tracker.motionOf(7);
+    EXPECT_NEAR(m.divePeriod, 7, 0.05);
+    EXPECT_NEAR(m.diveLength, 3.9, 0.1);
+    const Lanes lanes = readLanes(turtleLane(15.5), tracker, {}, 15.5);
+    const autoplay::Mover& turtle = onlyPlatform(lanes);
+    EXPECT_FALSE(turtle.unsafeDuring(15.5, 16.5)); // up between dives
+    EXPECT_TRUE(turtle.unsafeDuring(16.9, 17.0));  // the next dive, at 17
+    EXPECT_TRUE(turtle.unsafeDuring(20.5, 20.6));  // still under
+    EXPECT_FALSE(turtle.unsafeDuring(21.2, 23.5)); // up again
+}
+
+TEST(BotHazards, WaitsForADivingTurtleInsteadOfHoppingOnIt) {
+    autoplay::HopModel hop;
+    hop.frogHalf = 1;
+    for (const auto& [now, hopsOn] : {std::pair{14.5, true}, std::pair{16.4, false}}) {
+        MotionTracker tracker;
+        watch(tracker, now, turtleLane);
+        const Lanes lanes = readLanes(turtleLane(now), tracker, {}, now);
+        autoplay::FrogState frog;
+        frog.z = 0;
+        frog.zAt = frog.ready = now;
+        const autoplay::Decision d = planHop(lanes, hop, frog, 0);
+        EXPECT_EQ(d.move == autoplay::Move::Forward, hopsOn) << "at " << now;
+    }
+}
+
+// A crocodile whose jaw opens at 11.75 s: not before 10 s after that again.
+SceneView crocLane(double t) {
+    SceneView view = stage();
+    Seen croc{9, boxAt(kRiverX, 0, 4.5f)};
+    croc.partTurn = t >= 11.75 && t < 12.75 ? 0.5f : 0.0f;
+    view.platforms.push_back(croc);
+    return view;
+}
+
+TEST(BotHazards, CrocodileBitesAreKeptClearOf) {
+    struct Case {
+        double now;
+        double from, to; // a stretch of time
+        bool unsafe;
+    };
+    const Case cases[] = {
+        {5, 5, 10.5, false},    // no bite seen yet: none before 10.75 s into the stage
+        {5, 10.7, 10.8, true},  // the first may come then
+        {5, 13.2, 13.3, true},  // or as late as 12.75, and it holds a second
+        {13, 13.1, 19, false},   // seen at 11.75: the next is 10 to 12 s later
+        {18, 18, 21.5, false},
+        {18, 21.6, 21.7, true},
+        {18, 24.8, 24.9, true},
+        {18, 25.0, 25.5, false},
+    };
+    for (const Case& c : cases) {
+        MotionTracker tracker;
+        watch(tracker, c.now, crocLane);
+        const Lanes lanes = readLanes(crocLane(c.now), tracker, {}, c.now);
+        EXPECT_EQ(onlyPlatform(lanes).unsafeDuring(c.from, c.to), c.unsafe) << c.now << ": " << c.from << ".." << c.to;
+    }
+}
+
+// On the ground row: a plane coming in from beyond the left edge at 20 units a second, and a
+// snake swinging between z = -12 and 12 at 8 units a second.
+SceneView airAndSnake(double t) {
+    SceneView view = stage();
+    view.hazards.push_back({3, boxAt(kGroundX, -46 + 20 * float(t), 3.5f)});
+    const double run = std::fmod(t, 6);
+    const float snakeZ = run < 3 ? -12 + 8 * float(run) : 12 - 8 * float(run - 3);
+    view.hazards.push_back({4, boxAt(kGroundX, snakeZ, 3.5f)});
+    return view;
+}
+
+TEST(BotHazards, PlanesComeInAndSnakesTurnBack) {
+    MotionTracker tracker;
+    watch(tracker, 0.3, airAndSnake);
+    Lanes lanes = readLanes(airAndSnake(0.3), tracker, {}, 0.3);
+    const autoplay::Mover& plane = lanes.rows[0].hazards.at(0);
+    EXPECT_FALSE(plane.wraps);
+    // Where it really is, not wrapped in from the far edge.
+    EXPECT_NEAR(lanes.zAt(plane, 0.3), -40, 0.3);
+    EXPECT_NEAR(lanes.zAt(plane, 1.3), -20, 0.3);
+
+    watch(tracker, 7.5, airAndSnake);
+    lanes = readLanes(airAndSnake(7.5), tracker, {}, 7.5);
+    const autoplay::Mover& snake = lanes.rows[0].hazards.at(1);
+    EXPECT_TRUE(snake.turnsBack);
+    EXPECT_NEAR(lanes.zAt(snake, 9.5), airAndSnake(9.5).hazards[1].box.centre().z, 0.5f);
+    EXPECT_NEAR(lanes.zAt(snake, 11.0), airAndSnake(11.0).hazards[1].box.centre().z, 0.5f);
+}
+
+// A bridge turned across the lanes lies over three rows: it is no footing in any of them.
+TEST(BotHazards, ATurningBridgeIsNoFooting) {
+    MotionTracker tracker;
+    const auto bridge = [](double t) {
+        SceneView view = stage();
+        const bool across = t > 1;
+        view.platforms.push_back({5, across ? boxAt(kRiverX, 0, 1.8f, 0.5f, 6) : boxAt(kRiverX, 0, 6)});
+        view.platforms.push_back({6, boxAt(kGroundX - 0.5f * (kGroundX - kRiverX), 20, 5)}); // between rows
+        return view;
+    };
+    watch(tracker, 0.5, bridge);
+    EXPECT_EQ(readLanes(bridge(0.5), tracker, {}, 0.5).rows[1].platforms.size(), 1u);
+    watch(tracker, 1.5, bridge);
+    EXPECT_TRUE(readLanes(bridge(1.5), tracker, {}, 1.5).rows[1].platforms.empty());
+}
+
+// What the scene shows: the jaw of a crocodile (a trigger part) turned; a pier, its edges, a
+// bounce pad and a spring by their tags.
+TEST(BotHazards, ReadsJawsPiersEdgesPadsAndSprings) {
+    mw::World world;
+    const auto boxed = [&](const char* name, const char* tag, mw::Vec3 at, mw::SceneObject* parent, bool trigger) {
+        mw::SceneObject& o = world.createObject(name, parent);
+        o.setTag(tag);
+        o.setPosition(at);
+        o.addComponent<mw::BoxCollider>().isTrigger = trigger;
+        return &o;
+    };
+    mw::SceneObject* croc = boxed("Croc", "RvrObj", {60, 0, 0}, nullptr, false);
+    mw::SceneObject* jaw = boxed("Jaw", "Untagged", {60, 0, 4}, croc, true);
+    boxed("Slot", "SetPositColl", {60, 1, 0}, croc, true);
+    mw::SceneObject* pier = boxed("Pier", "PierSetPosit", {60, 0, 10}, nullptr, false);
+    boxed("FarEdge", "RH_Edge", {60, 2, 12}, pier, true);
+    boxed("Pad", "FrgBnce_Rgt", {65, 1, -28}, nullptr, true);
+    boxed("Spring", "JmpYFceColl", {65, 1, -20}, nullptr, true);
+
+    SceneView view = autoplay::readScene(world);
+    ASSERT_EQ(view.platforms.size(), 2u); // the crocodile and the pier
+    EXPECT_NEAR(view.platforms[0].partTurn, 0, 1e-4);
+    EXPECT_LT(view.platforms[1].partTurn, 0); // a pier has no jaw
+    EXPECT_EQ(view.hazards.size(), 3u);       // the edge, the pad, the spring
+    jaw->setLocalEulerAngles({-50, 0, 0});
+    view = autoplay::readScene(world);
+    EXPECT_NEAR(view.platforms[0].partTurn, glm::radians(50.0f), 0.01f);
+}
+
+} // namespace
+} // namespace bottest

@@ -72,14 +72,16 @@ void GameplayMang::handleDeath() {
         if (auto* renderer = head->getComponent<mw::MeshRenderer>()) renderer->setMaterial(mat_Red);
     steps::setColour(lvesText, kRed);
     schedule("RestFrgHeadMat", kFrogHeadFlashSeconds);
-    --lvesCnt;
+    // A stage entered without a run reset plays its one frog on 0 lives; losing it ends the
+    // game like a last life, instead of leaving the stage with no frog until the clock runs out.
+    lvesCnt = std::max(lvesCnt - 1, 0);
     writeLives();
     if (lvesCnt >= 1) {
         FindFrogRequest::fndNewFrg = true;
         schedule("SpnMainFrg", kNextFrogDelay);
+    } else {
+        endGame();
     }
-    // Exactly 0: a stage entered without a run reset goes below 0 and plays on to the clock.
-    if (lvesCnt == 0) endGame();
     world().subsystem<mw::Physics>().setGravity(kDeathGravity);
 }
 

@@ -71,6 +71,24 @@ TEST(StagePlay, APauseHoldsTheClockAndAResumeLetsItRun) {
     EXPECT_LT(d[2]["play"]["curTme"].get<double>(), d[1]["play"]["curTme"].get<double>());
 }
 
+// Started directly (no stage selection, no run reset since launch) a stage shows X0 and plays
+// one frog: hopping it into the traffic ends the game there and then, the game-over step
+// follows, and the stage does not sit frogless until the clock runs out.
+TEST(StagePlay, AStageEnteredWithoutARunEndsAtItsFirstDeath) {
+    std::string hops;
+    for (int i = 0; i < 12; ++i) hops += std::to_string(7.0 + 0.7 * i) + " forward\n";
+    const auto d = play("Stage1", 13, {8, 12.5}, hops);
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0]["play"]["lvesCnt"], 0);
+    EXPECT_TRUE(d[0]["play"]["gameIsActv"]);
+    EXPECT_FALSE(d[0]["player"].is_null());
+    const Json& after = d[1];
+    EXPECT_FALSE(after["play"]["gameIsActv"]);
+    EXPECT_EQ(after["play"]["lvesCnt"], 0) << "no lives below none";
+    EXPECT_GT(after["play"]["curTme"].get<double>(), 100) << "not a time-out";
+    EXPECT_EQ(adCounter(after), 1) << "the game-over step ran";
+}
+
 // Replay resets the run (four lives, no score, no stars) and then reloads the stage, whose
 // clock is full again.
 TEST(StagePlay, ReplayAfterAGameOverRestartsTheStageWithAFreshRun) {

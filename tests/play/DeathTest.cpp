@@ -47,8 +47,9 @@ TEST_P(Death, TakesALifeThenBringsTheNextFrogOrEndsTheGame) {
 INSTANTIATE_TEST_SUITE_P(Lives, Death,
                          ::testing::Values(DeathCase{"LivesLeft", 3, 2, true, false},
                                            DeathCase{"LastLife", 1, 0, false, true},
-                                           // A stage entered without a run reset plays on to the clock.
-                                           DeathCase{"AlreadyNone", 0, -1, false, false}),
+                                           // A stage entered without a run reset: its one frog
+                                           // was the last, and the stage does not sit frogless.
+                                           DeathCase{"AlreadyNone", 0, 0, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Death, TheLastLifeLostInTheFrameOfTheLastGoalEndsTheGameAndClearsNothing) {

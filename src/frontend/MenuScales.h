@@ -1,6 +1,6 @@
 #pragma once
 // The rest scales of the menu's buttons (x, y; z is left alone): the three wide ones, to which
-// the cursor and the top-hopper press animation restore them, and the smaller fourth.
+// the cursor restores them, and the smaller fourth. The title scene gives its buttons these.
 #include "platform/core/Math.h"
 
 namespace game::menu {

@@ -1,6 +1,5 @@
 #include "frontend/ScrnNv.h"
 
-#include "frontend/MenuScales.h"
 #include "game/SceneSteps.h"
 #include "platform/core/World.h"
 #include "platform/tween/Tweens.h"
@@ -10,11 +9,14 @@ namespace game {
 namespace {
 constexpr double kLoadDelay = 0.75;
 constexpr float kSquash = 0.8f;
-constexpr float kRegrow = 1.2f; // with the squash, 0.96 of where the press began
+// Exactly what the squash took: by-tweens multiply, so the press ends where it began.
+constexpr float kRegrow = 1 / kSquash;
 constexpr double kPressSeconds = 0.2;
 constexpr double kRegrowDelay = 0.11;
 constexpr mw::Axis kFlat = mw::Axis::X | mw::Axis::Y;
 } // namespace
+
+void ScrnNv::awake() { restScale_ = object().localScale(); }
 
 void ScrnNv::ldScen() {
     mw::World& w = world();
@@ -24,7 +26,7 @@ void ScrnNv::ldScen() {
     auto& tweens = w.subsystem<mw::Tweens>();
     tweens.scaleBy(object(), kSquash, kFlat).duration(kPressSeconds);
     if (isTpHopper)
-        tweens.scaleTo(object(), menu::kWideRest, kFlat).duration(kPressSeconds).delay(kRegrowDelay);
+        tweens.scaleTo(object(), restScale_, kFlat).duration(kPressSeconds).delay(kRegrowDelay);
     else
         tweens.scaleBy(object(), kRegrow, kFlat).duration(kPressSeconds).delay(kRegrowDelay);
 }

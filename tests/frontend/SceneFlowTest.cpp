@@ -95,24 +95,31 @@ TEST(SceneButtons, AnEmptyNameLoadsNothingButStillPressesAndSounds) {
     EXPECT_EQ(f.beeps(), 1);
 }
 
-TEST(SceneButtons, ThePressAnimations) {
+// A press squashes the button and brings it back to its own size, press after press: to where
+// the press began, or with isTpHopper to the scene's rest scale, undoing a cursor's enlargement.
+TEST(SceneButtons, ThePressAnimationsComeBackToTheButtonsOwnSize) {
     struct Case {
         bool topHopper;
+        mw::Vec3 atPress;
         mw::Vec3 afterThree;
     };
-    const float f096 = 0.96f * 0.96f * 0.96f;
-    for (const Case& c : {Case{false, {2 * f096, 4 * f096, 3}}, Case{true, {2.6f, 8.6f, 3}}}) {
+    for (const Case& c : {Case{false, {2, 4, 3}, {2, 4, 3}}, Case{false, {2.4f, 4.8f, 3}, {2.4f, 4.8f, 3}},
+                          Case{true, {2, 4, 3}, {2, 4, 3}}, Case{true, {2.4f, 4.8f, 3}, {2, 4, 3}}}) {
+        SCOPED_TRACE(::testing::Message() << "top hopper " << c.topHopper << ", pressed at " << c.atPress.x);
         Front f;
         game::ScrnNv& button = sceneButton(f, "", c.topHopper);
         f.frames(1);
+        button.object().setLocalScale(c.atPress); // as the cursor leaves a selected button
         for (int press = 0; press < 3; ++press) {
             button.ldScen();
-            f.runFor(0.5);
+            f.runFor(0.1);
+            EXPECT_LT(button.object().localScale().x, 0.9f * c.atPress.x) << "squashed";
+            f.runFor(0.4);
         }
         const mw::Vec3 s = button.object().localScale();
-        EXPECT_NEAR(s.x, c.afterThree.x, 1e-3) << c.topHopper;
-        EXPECT_NEAR(s.y, c.afterThree.y, 1e-3) << c.topHopper;
-        EXPECT_EQ(s.z, 3) << c.topHopper;
+        EXPECT_NEAR(s.x, c.afterThree.x, 1e-5);
+        EXPECT_NEAR(s.y, c.afterThree.y, 1e-5);
+        EXPECT_EQ(s.z, 3);
     }
 }
 

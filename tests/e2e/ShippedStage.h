@@ -20,10 +20,11 @@ struct ShippedStage {
     mw::FileContent content{std::string(MW_SOURCE_DIR) + "/content"};
     mw::World world;
 
-    explicit ShippedStage(const std::string& scene) {
+    explicit ShippedStage(const std::string& scene, int screenWidth = 1280, int screenHeight = 720) {
         game::registerTypes();
         mw::registerEngineComponents();
         mwtest::resetGameStatics();
+        world.setScreenSize(screenWidth, screenHeight);
         world.addContentSource(content);
         std::string error;
         EXPECT_TRUE(world.loadSceneNow(scene, &error)) << error;

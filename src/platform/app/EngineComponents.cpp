@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiPin.h"
 #include "platform/ui/UiRect.h"
 
 namespace mw {
@@ -35,6 +36,7 @@ void registerEngineComponents() {
     registry.add<Slider>();
     registry.add<CanvasGroup>();
     registry.add<EventSystem>();
+    registry.add<UiPin>();
     registry.add<Animator>();
 }
 

@@ -26,6 +26,7 @@ TEST(EngineComponents, EachNameMakesItsComponentWithItsFields) {
         {"Slider", {"value", "interactable", "onValueChanged"}},
         {"CanvasGroup", {"alpha", "interactable", "blocksRaycasts"}},
         {"EventSystem", {"selected"}},
+        {"UiPin", {"element"}},
     };
     mw::World world;
     mw::SceneObject& o = world.createObject("Everything");

@@ -1,0 +1,26 @@
+#include "platform/ui/UiPin.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+
+namespace mw {
+
+void UiPin::lateUpdate() {
+    World& w = world();
+    const Camera* camera = Camera::main(w);
+    if (!camera || !camera->orthographic || !element || w.screenHeight() <= 0) return;
+    const SceneObject& eye = camera->object();
+    const Quat turn = eye.rotation();
+    const Vec3 from = eye.position();
+    // An orthographic view shows 2 * orthographicSize world units across the screen's height,
+    // centred on the camera's axis; an element's position is its centre in screen pixels.
+    const float unitsPerPixel = 2 * camera->orthographicSize / static_cast<float>(w.screenHeight());
+    const Vec3 centre = element->position();
+    const float right = (centre.x - static_cast<float>(w.screenWidth()) / 2) * unitsPerPixel;
+    const float up = (centre.y - static_cast<float>(w.screenHeight()) / 2) * unitsPerPixel;
+    const float depth = glm::dot(object().position() - from, turn * Vec3(0, 0, 1));
+    object().setPosition(from + turn * Vec3(right, up, depth));
+}
+
+} // namespace mw

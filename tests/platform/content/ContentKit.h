@@ -100,7 +100,6 @@ std::string fixtureDir();
 class TempContent {
 public:
     TempContent();
-    ~TempContent();
     TempContent(const TempContent&) = delete;
     TempContent& operator=(const TempContent&) = delete;
 

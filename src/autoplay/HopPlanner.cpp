@@ -11,11 +11,11 @@ namespace {
 constexpr int kDepth = 3;
 constexpr std::array<double, 5> kWaits{0, 0.1, 0.25, 0.5, 0.8};
 constexpr std::array<Move, 4> kMoves{Move::Forward, Move::Left, Move::Right, Move::Back};
-// Room kept between the frog and a vehicle, and time kept either side of a passing.
+// Room kept between the frog and a hazard along the lane and across it, and time kept either
+// side of a passing.
 constexpr float kHazardRoom = 0.35f;
+constexpr float kAcrossRoom = 0.15f;
 constexpr double kTimeRoom = 0.05;
-// A hop to the next row comes within reach of that row's vehicles this soon after lift-off.
-constexpr double kLaneReach = 0.1;
 // Points along the interval at which the path of what swings to and fro is sampled.
 constexpr int kSweepSamples = 8;
 // Room kept from a screen edge.
@@ -28,6 +28,15 @@ constexpr float kGoalWorth = 60;
 constexpr float kAlignWorth = 1.0f;
 constexpr float kTimeCost = 2.0f;
 
+// A stretch of the frog's way: from (x1, z1) at t1 to (x2, z2) at t2, in a straight line.
+struct Leg {
+    double t1, t2;
+    float x1, x2, z1, z2;
+
+    float xAt(double t) const { return t2 > t1 ? x1 + (x2 - x1) * float((t - t1) / (t2 - t1)) : x2; }
+    float zAt(double t) const { return t2 > t1 ? z1 + (z2 - z1) * float((t - t1) / (t2 - t1)) : z2; }
+};
+
 struct Planner {
     const Lanes& lanes;
     const HopModel& hop;
@@ -39,23 +48,43 @@ struct Planner {
         return lo > lanes.leftEdgeZ + kEdgeRoom && hi < lanes.rightEdgeZ - kEdgeRoom;
     }
 
-    // No vehicle of the row covers [lo, hi] at any time of [t1, t2].
-    bool clearOfHazards(const Row& row, float lo, float hi, double t1, double t2) const {
-        t1 -= kTimeRoom;
-        t2 += kTimeRoom;
+    // When, within the leg, the frog is within reach of [minX, maxX] across the lanes.
+    bool acrossWindow(const Leg& leg, float minX, float maxX, double& u1, double& u2) const {
+        const float lo = minX - hop.frogHalfX - kAcrossRoom, hi = maxX + hop.frogHalfX + kAcrossRoom;
+        if (leg.x1 == leg.x2 || leg.t2 <= leg.t1) {
+            u1 = leg.t1;
+            u2 = leg.t2;
+            return leg.x1 >= lo && leg.x1 <= hi;
+        }
+        const double rate = (leg.x2 - leg.x1) / (leg.t2 - leg.t1);
+        double a = leg.t1 + (lo - leg.x1) / rate, b = leg.t1 + (hi - leg.x1) / rate;
+        if (a > b) std::swap(a, b);
+        u1 = std::max(a, leg.t1);
+        u2 = std::min(b, leg.t2);
+        return u1 <= u2;
+    }
+
+    // No hazard touches the frog anywhere along the leg.
+    bool clearOfHazards(const Leg& leg) const {
         const float span = lanes.rightEdgeZ - lanes.leftEdgeZ;
         const bool wraps = span > 0 && span < 1e5f;
-        for (const Mover& h : row.hazards) {
+        for (const Mover& h : lanes.hazards) {
+            double u1, u2;
+            if (!acrossWindow(leg, h.minX, h.maxX, u1, u2)) continue;
+            const float fz1 = leg.zAt(u1), fz2 = leg.zAt(u2);
+            const float lo = std::min(fz1, fz2) - hop.frogHalf, hi = std::max(fz1, fz2) + hop.frogHalf;
+            u1 -= kTimeRoom;
+            u2 += kTimeRoom;
             const float reach = h.half + kHazardRoom;
-            // The vehicle's unwrapped centre sweeps [a, b] over the interval; it is wrapped
-            // back into the screen, so any copy one span apart counts too. What swings to and
-            // fro sweeps what its folded path covers.
-            const float za = lanes.zAt(h, t1);
-            const float zb = za + h.vz * float(t2 - t1);
+            // The hazard's unwrapped centre sweeps [a, b] over the window; it is wrapped back
+            // into the screen, so any copy one span apart counts too. What swings to and fro
+            // sweeps what its folded path covers.
+            const float za = lanes.zAt(h, u1);
+            const float zb = za + h.vz * float(u2 - u1);
             float a = std::min(za, zb), b = std::max(za, zb);
             if (h.turnsBack) a = b = za;
             for (int i = 1; h.turnsBack && i <= kSweepSamples; ++i) {
-                const float z = lanes.zAt(h, t1 + (t2 - t1) * i / kSweepSamples);
+                const float z = lanes.zAt(h, u1 + (u2 - u1) * i / kSweepSamples);
                 a = std::min(a, z), b = std::max(b, z);
             }
             const bool copies = wraps && h.wraps && !h.turnsBack;
@@ -78,9 +107,8 @@ struct Planner {
             if (p.sinking || p.unsafeDuring(t1, t2) || std::abs(z1 - lanes.zAt(p, t1)) > usable(p) ||
                 std::abs(z2 - lanes.zAt(p, t2)) > usable(p))
                 return false;
-            return clearOfHazards(row, std::min(z1, z2) - hop.frogHalf, std::max(z1, z2) + hop.frogHalf, t1, t2);
         }
-        return clearOfHazards(row, z1 - hop.frogHalf, z1 + hop.frogHalf, t1, t2);
+        return clearOfHazards({t1, t2, s.x, s.x, z1, z2});
     }
 
     // How far from its centre a platform is safe footing: its ends are not.
@@ -99,21 +127,22 @@ struct Planner {
         return best;
     }
 
-    // Where the frog is after arriving at z on row r at time t, ready again at `ready`. On the
-    // ground, the row's vehicles must miss it from `reaching` on, when it comes within their
-    // reach on its way in.
-    std::optional<FrogState> arrive(int r, float z, double reaching, double t, double ready, int credit) const {
+    // Where the frog is after coming down at (x, z) on row r at time t, ready again at `ready`.
+    std::optional<FrogState> arrive(int r, float x, float z, double t, double ready, int credit) const {
         const Row& row = lanes.rows[r];
-        FrogState next{r, z, t, 0, -1, ready, credit};
+        FrogState next{r, x, z, t, 0, -1, ready, credit};
         if (row.river) {
             next.platform = platformAt(row, z, t);
             if (next.platform < 0) return std::nullopt;
             next.vz = row.platforms[next.platform].vz * hop.rideShare;
-            if (!standSafe(next, t, ready)) return std::nullopt;
-        } else if (!standSafe(next, std::min(reaching, t), ready)) {
-            return std::nullopt;
         }
+        if (!standSafe(next, t, ready)) return std::nullopt;
         return next;
+    }
+
+    // The flight of a hop across the lanes from x at lift-off to `to`, at the hop's speed.
+    Leg flight(double lift, float x, float to, float z) const {
+        return {lift, lift + std::abs(to - x) / std::max(1.0f, hop.hopSpeed), x, to, z, z};
     }
 
     struct Step {
@@ -128,30 +157,33 @@ struct Planner {
         const double land = press + (move == Move::Left || move == Move::Right ? hop.sideLand : hop.forwardLand);
         // It takes the next press once it is ready again and stands.
         const double ready = std::max(press + hop.cycle, land + hop.settle);
-        // It stands until lift-off, and on the ground a vehicle still catches it just after.
-        if (!doomed && !standSafe(s, s.ready, lift + (s.platform < 0 ? 0.12 : 0.0))) return {};
+        // It stands until lift-off; from then on the flight itself is checked.
+        if (!doomed && !standSafe(s, s.ready, lift)) return {};
         const float z = zOf(s, lift);
         switch (move) {
         case Move::Forward: {
             if (s.row + 1 == int(lanes.rows.size())) {
                 for (const OpenGoal& g : lanes.goals)
-                    if (std::abs(z - lanes.zAt(g.motion, land)) <= std::max(0.3f, g.half - hop.frogHalf - 0.1f))
+                    if (std::abs(z - lanes.zAt(g.motion, land)) <= std::max(0.3f, g.half - hop.frogHalf - 0.1f) &&
+                        clearOfHazards(flight(lift, s.x, g.maxX + hop.frogHalfX, z)))
                         return {std::nullopt, true};
                 return {};
             }
-            return {arrive(s.row + 1, z, lift + kLaneReach, land, ready, s.credit + 1), false};
+            const Leg leg = flight(lift, s.x, landingX(lanes.rows[s.row + 1], hop, true), z);
+            if (!clearOfHazards(leg)) return {};
+            return {arrive(s.row + 1, leg.x2, z, leg.t2, std::max(ready, leg.t2), s.credit + 1), false};
         }
-        case Move::Back:
+        case Move::Back: {
             if (s.row == 0 || s.credit < 1) return {};
-            return {arrive(s.row - 1, z, lift + kLaneReach, land, ready, s.credit - 1), false};
+            const Leg leg = flight(lift, s.x, landingX(lanes.rows[s.row - 1], hop, false), z);
+            if (!clearOfHazards(leg)) return {};
+            return {arrive(s.row - 1, leg.x2, z, leg.t2, std::max(ready, leg.t2), s.credit - 1), false};
+        }
         case Move::Left:
         case Move::Right: {
             const float to = z + (move == Move::Left ? -hop.sideStep : hop.sideStep);
-            const Row& row = lanes.rows[s.row];
-            if (!row.river && !clearOfHazards(row, std::min(z, to) - hop.frogHalf, std::max(z, to) + hop.frogHalf,
-                                              lift, land))
-                return {};
-            return {arrive(s.row, to, lift, land, ready, s.credit), false};
+            if (!clearOfHazards({lift, land, s.x, s.x, z, to})) return {};
+            return {arrive(s.row, s.x, to, land, ready, s.credit), false};
         }
         case Move::None:
             break;
@@ -184,6 +216,10 @@ struct Planner {
 };
 
 } // namespace
+
+float landingX(const Row& row, const HopModel& hop, bool forward) {
+    return forward ? row.maxX + hop.frogHalfX - hop.rowOvershoot : row.minX - hop.frogHalfX + hop.rowOvershoot;
+}
 
 Decision planHop(const Lanes& lanes, const HopModel& hop, const FrogState& frog, float targetZ) {
     if (frog.row < 0 || frog.row >= int(lanes.rows.size())) return {};

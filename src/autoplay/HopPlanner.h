@@ -3,7 +3,10 @@
 // each after a short wait) against where the lanes' vehicles and platforms will be, keeps
 // those in which the frog is never where a vehicle will be, never lands in the water and is
 // never carried into a screen edge, and picks the one that gets it furthest toward an open
-// goal slot soonest.
+// goal slot soonest. The frog is followed where it really is: a hop across the lanes flies at
+// the hop's speed and ends where the frog's front meets the next row's volume, so it stands
+// short of the row's centre line, and every hazard counts while the frog is within its reach
+// across the lanes, whichever row either is on.
 #include <optional>
 
 #include "autoplay/Lanes.h"
@@ -19,7 +22,12 @@ struct HopModel {
     double settle = 0.03;      // landing to standing still
     double cycle = 0.62;       // press to the next press the frog will take
     float sideStep = 1.92f;    // how far a sideways hop goes along the lane
+    float hopSpeed = 13;       // how fast a hop forward or back goes across the lanes
     float frogHalf = 0.4f;     // half the frog's length along the lane
+    float frogHalfX = 0.4f;    // half its depth across the lanes
+    // A hop ends when the frog's front meets the next row's volume, and it comes to rest this
+    // much further on.
+    float rowOvershoot = 0.2f;
     float rideShare = 1;       // how much of a platform's drift the frog standing on it takes on
 };
 
@@ -27,7 +35,8 @@ enum class Move { None, Forward, Back, Left, Right };
 
 struct FrogState {
     int row = 0;         // index into Lanes::rows
-    float z = 0;         // where it stands, at time zAt
+    float x = 0;         // where it stands across the lanes: hops end short of a row's centre
+    float z = 0;         // where it stands along the lane, at time zAt
     double zAt = 0;
     float vz = 0;        // its own drift, riding what it stands on
     int platform = -1;   // the platform of a river row it stands on
@@ -39,6 +48,9 @@ struct Decision {
     Move move = Move::None; // None: wait this frame
     bool safe = false;      // a whole safe sequence was found
 };
+
+// Where the frog comes to rest across the lanes after a hop forward (or back) onto `row`.
+float landingX(const Row& row, const HopModel& hop, bool forward);
 
 Decision planHop(const Lanes& lanes, const HopModel& hop, const FrogState& frog, float targetZ);
 

@@ -6,8 +6,6 @@
 namespace autoplay {
 
 namespace {
-// A lane object belongs to a row when its box reaches this close to the row's centre line.
-constexpr float kRowReach = 1.0f;
 // A platform belongs to a row when its centre is this close to the row's line: a turned
 // bridge's box reaches into the rows beside it.
 constexpr float kPlatformReach = 1.5f;
@@ -51,6 +49,8 @@ Mover moverOf(const Seen& seen, const MotionTracker& motion, const SceneView& vi
     out.half = seen.box.half().z;
     out.vz = m.vz;
     out.sinking = m.sunk > kSinking;
+    out.minX = seen.box.min.x;
+    out.maxX = seen.box.max.x;
     out.wraps = out.z >= view.leftEdgeZ - kBeyondEdge && out.z <= view.rightEdgeZ + kBeyondEdge;
     out.turnsBack = m.turnsBack && m.hi > m.lo;
     out.lo = m.lo;
@@ -95,17 +95,20 @@ Lanes readLanes(const SceneView& view, const MotionTracker& motion, const std::v
     for (const Goal& g : view.goals) {
         goalLine = std::max(goalLine, g.box.max.x);
         if (g.slot < int(filled.size()) && filled[g.slot]) continue;
-        lanes.goals.push_back({g.slot, g.box.centre().z, g.box.half().z, moverOf({g.key, g.box, -1}, motion, view, now)});
+        lanes.goals.push_back({g.slot, g.box.centre().z, g.box.half().z, moverOf({g.key, g.box, -1}, motion, view, now),
+                               g.box.max.x});
     }
+    for (const Seen& h : view.hazards) lanes.hazards.push_back(moverOf(h, motion, view, now));
 
-    for (float x : view.rowXs) {
+    for (const Box& volume : view.rows) {
+        const float x = volume.centre().x;
         if (x <= goalLine + 0.5f) continue; // the goal slots' own line is where a crossing ends
         Row row;
         row.x = x;
+        row.minX = volume.min.x;
+        row.maxX = volume.max.x;
         for (const Box& w : view.water)
             if (w.coversX(x) && !onGround(view, x, w.max.y)) row.river = true;
-        for (const Seen& h : view.hazards)
-            if (h.box.coversX(x, kRowReach)) row.hazards.push_back(moverOf(h, motion, view, now));
         for (const Seen& p : view.platforms)
             if (std::abs(p.box.centre().x - x) <= kPlatformReach && !motion.motionOf(p.key).turning)
                 row.platforms.push_back(moverOf(p, motion, view, now));

@@ -1,8 +1,9 @@
 #pragma once
 // The stage as the bot plans over it: the rows in the order the frog crosses them, each
-// either ground (with what drives along it) or river (with what floats on it), the open goal
-// slots beyond the last row, and the screen edges. Positions are predicted from the drift the
-// tracker has seen, wrapping from one screen edge to the other as lane objects do.
+// either ground or river (with what floats on it), everything that kills on touch wherever it
+// is, the open goal slots beyond the last row, and the screen edges. Positions are predicted
+// from the drift the tracker has seen, wrapping from one screen edge to the other as lane
+// objects do.
 #include <vector>
 
 #include "autoplay/MotionTracker.h"
@@ -28,12 +29,13 @@ struct Mover {
     // When standing on it is deadly: a turtle under water, a crocodile's bite.
     std::vector<Window> unsafe;
     bool unsafeDuring(double t1, double t2) const;
+    float minX = 0, maxX = 0; // how far it reaches across the lanes
 };
 
 struct Row {
     float x = 0;
+    float minX = 0, maxX = 0; // the row volume the frog stops in when it hops onto the row
     bool river = false;
-    std::vector<Mover> hazards;
     std::vector<Mover> platforms;
 };
 
@@ -42,11 +44,13 @@ struct OpenGoal {
     float z = 0;
     float half = 0;
     Mover motion; // a goal slot may glide to and fro
+    float maxX = 0; // the frog reaches the slot when its front meets this
 };
 
 struct Lanes {
     double readAt = 0; // game time of the reading
     std::vector<Row> rows;
+    std::vector<Mover> hazards; // every one, on whichever row or between rows it is
     std::vector<OpenGoal> goals; // beyond the last row
     float leftEdgeZ = 0, rightEdgeZ = 0;
 

@@ -96,12 +96,15 @@ SceneView readScene(const mw::World& world) {
 
     for (const char* tag : {"PosColl", "StatPosColl"})
         for (const mw::SceneObject* row : world.findAllWithTag(tag)) {
-            const float x = row->position().x;
-            const bool known = std::any_of(view.rowXs.begin(), view.rowXs.end(),
-                                           [x](float seen) { return std::abs(seen - x) < 0.5f; });
-            if (!known) view.rowXs.push_back(x);
+            const auto box = worldBox(*row);
+            if (!box) continue;
+            const float x = box->centre().x;
+            const bool known = std::any_of(view.rows.begin(), view.rows.end(),
+                                           [x](const Box& seen) { return std::abs(seen.centre().x - x) < 0.5f; });
+            if (!known) view.rows.push_back(*box);
         }
-    std::sort(view.rowXs.begin(), view.rowXs.end(), std::greater<>());
+    std::sort(view.rows.begin(), view.rows.end(),
+              [](const Box& a, const Box& b) { return a.centre().x > b.centre().x; });
 
     for (const char* tag : {"Car", "HitRck", "FenceDeath", "LH_Edge", "RH_Edge", "FrgBnce_Rgt", "FrgBnce_Lft",
                             "JmpYFceColl"})

@@ -48,7 +48,7 @@ struct Goal {
 
 struct SceneView {
     std::optional<Seen> frog;     // tagged "Player"
-    std::vector<float> rowXs;     // row volumes, in the order the frog meets them (falling x)
+    std::vector<Box> rows;        // row volumes, in the order the frog meets them (falling x)
     // What kills on touch (vehicles, planes, boulders, rocks, fences, the snake, river death
     // objects, a pier's edges) or throws the frog off its way (bounce pads, the high-jump spring).
     std::vector<Seen> hazards;

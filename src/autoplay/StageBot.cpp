@@ -74,7 +74,9 @@ void StageBot::watchFrog(const SceneView& view, double now) {
         frogKey_ = key;
         credit_ = 0;
         pressedAt_ = hopStartedAt_ = -1e9;
-        launchSeen_ = true;
+        launchSeen_ = landingSeen_ = true;
+        acrossSign_ = 0;
+        lastSeenAt_ = -1;
         stillSince_ = -1;
         targetSlot_ = -1;
     }
@@ -94,26 +96,42 @@ void StageBot::watchFrog(const SceneView& view, double now) {
             hop_.cycle = std::max(hop_.cycle, now - hop_.launch - hopStartedAt_ + 0.02);
         hopStartedAt_ = now - hop_.launch;
     }
-    if (std::abs(at.y - lastY_) > kStill) {
+    // At the top of its arc the frog's height holds for a frame or two, but it still flies on
+    // across the lanes.
+    if (std::abs(at.y - lastY_) > kStill || std::abs(at.x - lastFrogAt_.x) > kStill) {
         stillSince_ = -1;
         driftMeasured_ = false;
     } else if (stillSince_ < 0) {
         stillSince_ = now;
         stillZ_ = at.z;
-        // How long a hop takes from the press to the landing.
-        if (launchSeen_ && !landingSeen_) {
-            landingSeen_ = true;
-            const double took = now - std::max(pressedAt_, hopStartedAt_);
-            if (took > hop_.launch && took < 3) {
-                if (pressed_ == Move::Left || pressed_ == Move::Right)
-                    hop_.sideLand = took;
-                else
-                    hop_.forwardLand = took;
-            }
-        }
     } else if (now - stillSince_ >= kDriftBaseline) {
         driftZ_ = float((at.z - stillZ_) / (now - stillSince_));
         driftMeasured_ = true;
+    }
+    // A hop across the lanes flies at one speed: read over the frames it moves in, from the
+    // first, and kept up to the frame before the one it stops in.
+    if (launchSeen_ && !landingSeen_ && lastSeenAt_ >= 0 && std::abs(at.x - lastFrogAt_.x) > 0.01f) {
+        if (flightFromT_ < 0) {
+            flightFromX_ = at.x;
+            flightFromT_ = now;
+        } else {
+            if (flightSpeed_ > 0 && now - flightFromT_ > 0.1) hop_.hopSpeed = flightSpeed_;
+            flightSpeed_ = float(std::abs(at.x - flightFromX_) / (now - flightFromT_));
+        }
+    }
+    // The landing, once the frog has stood for a moment: how long the hop took from the
+    // press, and how far past the row's volume a hop across the lanes came to rest.
+    if (launchSeen_ && !landingSeen_ && stillSince_ >= 0 && now - stillSince_ >= kStandStill) {
+        landingSeen_ = true;
+        const double took = stillSince_ - std::max(pressedAt_, hopStartedAt_);
+        if (took > hop_.launch && took < 3) {
+            if (pressed_ == Move::Left || pressed_ == Move::Right)
+                hop_.sideLand = took;
+            else
+                hop_.forwardLand = took;
+        }
+        const float past = (at.x - contactX_) * acrossSign_;
+        if (acrossSign_ != 0 && past > -0.3f && past < 1.0f) hop_.rowOvershoot = std::max(0.0f, past);
     }
     // A sideways hop on the ground shows how far such a hop goes.
     if (sideHopOnGround_ && launchSeen_ && stillSince_ >= 0 && now - stillSince_ >= kStandStill) {
@@ -122,11 +140,13 @@ void StageBot::watchFrog(const SceneView& view, double now) {
         sideHopOnGround_ = false;
     }
     hop_.frogHalf = view.frog->box.half().z;
+    hop_.frogHalfX = view.frog->box.half().x;
+    lastSeenAt_ = now;
     lastY_ = at.y;
     lastFrogAt_ = at;
 }
 
-mw::InputAction StageBot::press(Move move, double now, const FrogState& from) {
+mw::InputAction StageBot::press(Move move, double now, const FrogState& from, const Lanes& lanes) {
     mw::InputAction action;
     action.at = now;
     action.action = actionOf(move);
@@ -136,6 +156,16 @@ mw::InputAction StageBot::press(Move move, double now, const FrogState& from) {
     pressed_ = move;
     zBeforeHop_ = from.z;
     sideHopOnGround_ = (move == Move::Left || move == Move::Right) && from.platform < 0;
+    acrossSign_ = 0;
+    flightFromT_ = -1;
+    flightSpeed_ = 0;
+    const int to = from.row + (move == Move::Forward ? 1 : move == Move::Back ? -1 : 0);
+    if (to != from.row && to >= 0 && to < int(lanes.rows.size())) {
+        HopModel contact = hop_;
+        contact.rowOvershoot = 0;
+        contactX_ = landingX(lanes.rows[to], contact, move == Move::Forward);
+        acrossSign_ = move == Move::Forward ? -1.0f : 1.0f;
+    }
     if (move == Move::Forward) ++credit_;
     if (move == Move::Back) --credit_;
     return action;
@@ -159,6 +189,7 @@ std::vector<mw::InputAction> StageBot::play(mw::World& world) {
     FrogState frog;
     frog.row = nearestRow(lanes, at.x);
     if (frog.row < 0) return {};
+    frog.x = at.x;
     frog.z = at.z;
     frog.zAt = now;
     frog.ready = now;
@@ -178,7 +209,7 @@ std::vector<mw::InputAction> StageBot::play(mw::World& world) {
     }
     const Decision decision = planHop(lanes, hop_, frog, targetZ(lanes, at.z));
     if (decision.move == Move::None) return {};
-    return {press(decision.move, now, frog)};
+    return {press(decision.move, now, frog, lanes)};
 }
 
 } // namespace autoplay

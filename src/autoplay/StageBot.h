@@ -26,7 +26,7 @@ public:
 private:
     void enterScene(const std::string& name);
     void watchFrog(const SceneView& view, double now);
-    mw::InputAction press(Move move, double now, const FrogState& from);
+    mw::InputAction press(Move move, double now, const FrogState& from, const Lanes& lanes);
     float targetZ(const Lanes& lanes, float frogZ);
 
     std::string scene_;
@@ -54,6 +54,13 @@ private:
     bool landingSeen_ = true;
     float zBeforeHop_ = 0;
     bool sideHopOnGround_ = false;
+    // Where a hop across the lanes should meet its row, and how fast it flies.
+    float contactX_ = 0;
+    float acrossSign_ = 0; // -1 forward, +1 back, 0 no hop across the lanes
+    float flightFromX_ = 0;
+    double flightFromT_ = -1;
+    float flightSpeed_ = 0;
+    double lastSeenAt_ = -1;
 };
 
 } // namespace autoplay

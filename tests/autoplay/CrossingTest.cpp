@@ -30,18 +30,24 @@ TEST(BotCrossing, FillsEverySlotOnce) {
 }
 
 // It corrects a wrong first guess of the frog's hop by watching the frog: the sideways reach
-// from a sideways hop on the ground, the rhythm from a press the frog took late.
+// from a sideways hop on the ground, the rhythm from a press the frog took late, the speed
+// across the lanes and where a hop comes to rest from the hops forward.
 TEST(BotCrossing, LearnsTheHopByWatching) {
     autoplay::HopModel farReach;
     farReach.sideStep = 3.5f;
     autoplay::HopModel quickRhythm;
     quickRhythm.cycle = 0.3;
-    for (const autoplay::HopModel& guess : {farReach, quickRhythm}) {
+    autoplay::HopModel slowAndLong;
+    slowAndLong.hopSpeed = 4;
+    slowAndLong.rowOvershoot = 0.9f;
+    for (const autoplay::HopModel& guess : {farReach, quickRhythm, slowAndLong}) {
         BotYard yard;
         yard.bot = autoplay::StageBot(guess);
         yard.playUntil([] { return false; }, 20);
         EXPECT_NEAR(yard.bot.hopModel().sideStep, 1.8f, 0.2f);
         EXPECT_NEAR(yard.bot.hopModel().cycle, 0.62, 0.04);
+        EXPECT_NEAR(yard.bot.hopModel().hopSpeed, 12, 0.5f);
+        EXPECT_NEAR(yard.bot.hopModel().rowOvershoot, 0.3f, 0.15f);
     }
 }
 

@@ -32,7 +32,7 @@ Box boxAt(float x, float z, float halfZ, float top = 0.5f, float halfX = 1.8f) {
 // A stage of one ground row and one river row between screen edges at z = ±38.
 SceneView stage() {
     SceneView view;
-    view.rowXs = {kGroundX, kRiverX};
+    view.rows = {boxAt(kGroundX, 0, 40, 4, 0.2f), boxAt(kRiverX, 0, 40, 4, 0.2f)};
     view.water.push_back({{kRiverX - 2.5f, -1, -50}, {kRiverX + 2.5f, -0.4f, 50}});
     view.ground.push_back({{kGroundX - 2.5f, -0.5f, -50}, {kGroundX + 2.5f, 0, 50}});
     view.leftEdgeZ = -38;
@@ -81,6 +81,7 @@ TEST(BotHazards, WaitsForADivingTurtleInsteadOfHoppingOnIt) {
         watch(tracker, now, turtleLane);
         const Lanes lanes = readLanes(turtleLane(now), tracker, {}, now);
         autoplay::FrogState frog;
+        frog.x = kGroundX;
         frog.z = 0;
         frog.zAt = frog.ready = now;
         const autoplay::Decision d = planHop(lanes, hop, frog, 0);
@@ -136,7 +137,7 @@ TEST(BotHazards, PlanesComeInAndSnakesTurnBack) {
     MotionTracker tracker;
     watch(tracker, 0.3, airAndSnake);
     Lanes lanes = readLanes(airAndSnake(0.3), tracker, {}, 0.3);
-    const autoplay::Mover& plane = lanes.rows[0].hazards.at(0);
+    const autoplay::Mover& plane = lanes.hazards.at(0);
     EXPECT_FALSE(plane.wraps);
     // Where it really is, not wrapped in from the far edge.
     EXPECT_NEAR(lanes.zAt(plane, 0.3), -40, 0.3);
@@ -144,7 +145,7 @@ TEST(BotHazards, PlanesComeInAndSnakesTurnBack) {
 
     watch(tracker, 7.5, airAndSnake);
     lanes = readLanes(airAndSnake(7.5), tracker, {}, 7.5);
-    const autoplay::Mover& snake = lanes.rows[0].hazards.at(1);
+    const autoplay::Mover& snake = lanes.hazards.at(1);
     EXPECT_TRUE(snake.turnsBack);
     EXPECT_NEAR(lanes.zAt(snake, 9.5), airAndSnake(9.5).hazards[1].box.centre().z, 0.5f);
     EXPECT_NEAR(lanes.zAt(snake, 11.0), airAndSnake(11.0).hazards[1].box.centre().z, 0.5f);

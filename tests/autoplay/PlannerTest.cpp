@@ -1,0 +1,124 @@
+// The hop planner on hand-made lanes the size of the shipped stages' (rows 5 apart, a frog 2
+// units square that hops across the lanes at 14 units a second and stops about a unit short
+// of a row's centre line): the faults a plan by rows alone made.
+#include <gtest/gtest.h>
+
+#include "autoplay/HopPlanner.h"
+
+namespace bottest {
+namespace {
+
+using autoplay::FrogState;
+using autoplay::HopModel;
+using autoplay::Lanes;
+using autoplay::Move;
+using autoplay::Mover;
+using autoplay::Row;
+
+HopModel shippedFrog() {
+    HopModel hop;
+    hop.launch = 0.2;
+    hop.forwardLand = 0.57;
+    hop.cycle = 0.62;
+    hop.sideStep = 1.05f;
+    hop.hopSpeed = 14;
+    hop.frogHalf = 1;
+    hop.frogHalfX = 1;
+    return hop;
+}
+
+Row groundRow(float x) {
+    Row row;
+    row.x = x;
+    row.minX = x - 0.2f;
+    row.maxX = x + 0.2f;
+    return row;
+}
+
+// A hazard centred at z, reaching `half` either way along the lane and [minX, maxX] across.
+Mover hazard(float z, float half, float vz, float minX, float maxX) {
+    Mover m;
+    m.z = z;
+    m.half = half;
+    m.vz = vz;
+    m.minX = minX;
+    m.maxX = maxX;
+    return m;
+}
+
+Lanes lanesOf(std::vector<float> rowXs) {
+    Lanes lanes;
+    lanes.leftEdgeZ = -38;
+    lanes.rightEdgeZ = 38;
+    for (float x : rowXs) lanes.rows.push_back(groundRow(x));
+    return lanes;
+}
+
+// A car of the lane at x = 73 (reaching 71.4 .. 74.6 across the lanes) comes at 11 units a
+// second toward a frog standing on that row (at x 73.94). A frog hopping on is in its reach
+// until about 0.26 s after lift-off, so a car arriving soon after lift-off still catches it.
+TEST(HopPlanner, AHopOutOfALaneCountsUntilTheFrogIsClearOfIt) {
+    struct Case {
+        double arrives; // when the car's front meets the frog's side
+        bool forward;   // whether the frog may hop on now
+    };
+    for (const Case c : {Case{0.40, false}, Case{0.45, false}, Case{1.50, true}}) {
+        Lanes lanes = lanesOf({78, 73, 68, 63});
+        lanes.hazards.push_back(hazard(-1 - 2.6f - 0.35f - 11 * float(c.arrives), 2.6f, 11, 71.4f, 74.6f));
+        FrogState frog;
+        frog.row = 1;
+        frog.x = 73.94f;
+        frog.credit = 1;
+        const auto decision = autoplay::planHop(lanes, shippedFrog(), frog, 0);
+        EXPECT_EQ(decision.move == Move::Forward, c.forward) << "car arriving at " << c.arrives;
+        EXPECT_TRUE(decision.safe) << "car arriving at " << c.arrives;
+    }
+}
+
+// A hop back ends about a unit behind the row's centre line, in the reach of what stands just
+// behind the row; a plan by rows saw nothing there.
+TEST(HopPlanner, AHopBackLandsWhereTheFrogReallyStops) {
+    for (const bool blocked : {false, true}) {
+        Lanes lanes = lanesOf({78, 73, 68});
+        // A car coming along row 68 leaves the frog only the hop back.
+        lanes.hazards.push_back(hazard(-9, 2.6f, 11, 66.3f, 69.7f));
+        // Something still just behind row 73's line, where a hop back from row 68 comes down
+        // (x 72.0), out of reach of the line itself.
+        if (blocked) lanes.hazards.push_back(hazard(0, 2.6f, 0, 70.6f, 71.9f));
+        FrogState frog;
+        frog.row = 2;
+        frog.x = 69.04f;
+        frog.credit = 1;
+        const auto decision = autoplay::planHop(lanes, shippedFrog(), frog, 0);
+        EXPECT_EQ(decision.move == Move::Back, !blocked) << (blocked ? "blocked" : "open");
+    }
+}
+
+// The slot between two hedges is 4.5 wide for a frog 2 wide: off its middle by more than the
+// room either side, the frog's side meets a hedge however good the slot's middle looks.
+TEST(HopPlanner, AGoalHopMissesTheHedgesBesideTheSlot) {
+    struct Case {
+        float z;
+        bool forward;
+    };
+    for (const Case c : {Case{-17.0f, true}, Case{-16.4f, true}, Case{-15.3f, false}, Case{-18.7f, false}}) {
+        Lanes lanes = lanesOf({28, 23});
+        autoplay::OpenGoal slot;
+        slot.z = -17;
+        slot.half = 1.95f;
+        slot.motion.z = -17;
+        slot.maxX = 19.5f;
+        lanes.goals.push_back(slot);
+        lanes.hazards.push_back(hazard(-30.625f, 11.375f, 0, 16.5f, 19.5f));
+        lanes.hazards.push_back(hazard(0, 14.75f, 0, 16.5f, 19.5f));
+        FrogState frog;
+        frog.row = 1;
+        frog.x = 24;
+        frog.z = c.z;
+        const auto decision = autoplay::planHop(lanes, shippedFrog(), frog, -17);
+        EXPECT_EQ(decision.move == Move::Forward, c.forward) << "frog at z " << c.z;
+    }
+}
+
+} // namespace
+} // namespace bottest

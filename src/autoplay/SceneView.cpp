@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "frog/CtrlBttns.h"
+#include "game/Tags.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
+#include "world/ScreenEdges.h"
 
 namespace autoplay {
 
@@ -57,7 +58,7 @@ void meshesOf(const mw::SceneObject& object, std::optional<Box>& into) {
 // crocodile's jaw, which opens when it bites. A platform slot (tagged) stays put.
 float partTurnOf(const mw::SceneObject& object) {
     for (const mw::SceneObject* child : object.children()) {
-        if (!child->activeInHierarchy() || child->tag() != "Untagged") continue;
+        if (!child->activeInHierarchy() || child->tag() != mw::SceneObject::kUntagged) continue;
         for (const mw::Collider* collider : child->getComponents<mw::Collider>())
             if (collider->enabled() && collider->isTrigger) {
                 const float w = std::min(1.0f, std::abs(child->localRotation().w));
@@ -91,10 +92,10 @@ std::optional<Box> worldBox(const mw::SceneObject& object) {
 
 SceneView readScene(const mw::World& world) {
     SceneView view;
-    if (const mw::SceneObject* frog = world.findWithTag("Player"))
+    if (const mw::SceneObject* frog = world.findWithTag(game::tags::kPlayer))
         if (auto box = worldBox(*frog)) view.frog = Seen{keyOf(*frog), *box};
 
-    for (const char* tag : {"PosColl", "StatPosColl"})
+    for (const char* tag : {game::tags::kRow, game::tags::kStartRow})
         for (const mw::SceneObject* row : world.findAllWithTag(tag)) {
             const auto box = worldBox(*row);
             if (!box) continue;
@@ -106,13 +107,14 @@ SceneView readScene(const mw::World& world) {
     std::sort(view.rows.begin(), view.rows.end(),
               [](const Box& a, const Box& b) { return a.centre().x > b.centre().x; });
 
-    for (const char* tag : {"Car", "HitRck", "FenceDeath", "LH_Edge", "RH_Edge", "FrgBnce_Rgt", "FrgBnce_Lft",
-                            "JmpYFceColl"})
+    for (const char* tag : {game::tags::kCar, game::tags::kRock, game::tags::kFence, game::tags::kLeftEdge,
+                            game::tags::kRightEdge, game::tags::kBounceRight, game::tags::kBounceLeft,
+                            game::tags::kHighJump})
         for (const Seen& seen : seenWithTag(world, tag)) view.hazards.push_back(seen);
-    for (const char* tag : {"RvrObj", "PierSetPosit"})
+    for (const char* tag : {game::tags::kRiverObject, game::tags::kPier})
         for (const Seen& seen : seenWithTag(world, tag)) view.platforms.push_back(seen);
     // Water stands still; a death object of the river drifts with the lane like a vehicle.
-    for (const mw::SceneObject* object : world.findAllWithTag("RvrDeath"))
+    for (const mw::SceneObject* object : world.findAllWithTag(game::tags::kWater))
         if (auto box = worldBox(*object)) {
             if (object->getComponent<mw::RigidBody>())
                 view.hazards.push_back({keyOf(*object), *box, -1});
@@ -122,7 +124,7 @@ SceneView readScene(const mw::World& world) {
 
     // Solid boxes that nothing moves are the ground the frog stands on.
     for (const mw::SceneObject* object : world.allObjects()) {
-        if (!object->activeInHierarchy() || object->tag() != "Untagged") continue;
+        if (!object->activeInHierarchy() || object->tag() != mw::SceneObject::kUntagged) continue;
         for (const mw::Collider* collider : object->getComponents<mw::Collider>())
             if (collider->enabled() && !collider->isTrigger && !collider->attachedRigidBody()) {
                 const auto local = collider->localBox();
@@ -130,19 +132,19 @@ SceneView readScene(const mw::World& world) {
             }
     }
 
-    for (int slot = 0; slot < 4; ++slot) {
-        const std::string n = std::to_string(slot);
-        const mw::SceneObject* goal = world.findWithTag("Goal" + n);
+    for (int slot = 0; slot < game::tags::kGoalSlots; ++slot) {
+        const mw::SceneObject* goal = world.findWithTag(game::tags::kGoals[slot]);
         if (!goal) continue;
         auto box = worldBox(*goal);
         if (!box) continue;
         Goal seen{slot, keyOf(*goal), *box, std::nullopt};
-        if (const mw::SceneObject* tick = world.findWithTag("Tick" + n)) seen.tickScale = tick->lossyScale().x;
+        if (const mw::SceneObject* tick = world.findWithTag(game::tags::kTicks[slot]))
+            seen.tickScale = tick->lossyScale().x;
         view.goals.push_back(seen);
     }
 
-    if (const mw::SceneObject* left = world.find("LH_ScrnColl")) view.leftEdgeZ = left->position().z;
-    if (const mw::SceneObject* right = world.find("RH_ScrnColl")) view.rightEdgeZ = right->position().z;
+    if (const mw::SceneObject* left = world.find(game::edges::kLow)) view.leftEdgeZ = left->position().z;
+    if (const mw::SceneObject* right = world.find(game::edges::kHigh)) view.rightEdgeZ = right->position().z;
     view.hasDirectionButtons = world.findComponent<game::CtrlBttns>() != nullptr;
     return view;
 }

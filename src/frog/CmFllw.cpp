@@ -2,36 +2,33 @@
 
 #include <algorithm>
 
+#include "game/Tags.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
+#include "play/StageTimings.h"
 
 namespace game {
 
 namespace {
-// The pan-in ends at 7 s; the first frog has landed by the time the camera takes it up.
-constexpr double kFirstFindDelay = 7.9;
 constexpr float kPanInX = 117;
-constexpr double kPanInSeconds = 7;
 constexpr float kViewHalfHeight = 23;
 
 constexpr float kBehindFrog = 35;
 // Per frame the camera closes this times the frame's delta of the gap: 4 % at 100 fps.
 constexpr double kEasePerSecond = 4;
 
-// Between frogs: still for a second, a second's drift to the waiting place, and the next
-// frog is there when the stage manager's spawn has run.
+// Between frogs: still for a second, then a second's drift to the waiting place.
 constexpr float kWaitingX = 113;
 constexpr double kReleaseStill = 1;
 constexpr double kReleaseDrift = 1;
-constexpr double kNextFindDelay = 2;
 } // namespace
 
 void CmFllw::start() {
-    schedule("FindFrg", kFirstFindDelay);
+    schedule("FindFrg", timings::kFirstFindDelay);
     world().subsystem<mw::Tweens>()
         .moveTo(object(), {kPanInX, 0, 0}, mw::Axis::X)
-        .duration(kPanInSeconds)
+        .duration(timings::kPanInSeconds)
         .curve(mw::Ease::Linear);
     if (auto* camera = object().getComponent<mw::Camera>()) camera->orthographicSize = kViewHalfHeight;
 }
@@ -51,10 +48,10 @@ void CmFllw::lateUpdate() {
             .duration(kReleaseDrift)
             .delay(kReleaseStill)
             .curve(mw::Ease::Linear);
-        schedule("FindFrg", kNextFindDelay);
+        schedule("FindFrg", timings::kNextFrogDelay);
     }
 }
 
-void CmFllw::FindFrg() { frg = world().findWithTag("Player"); }
+void CmFllw::FindFrg() { frg = world().findWithTag(tags::kPlayer); }
 
 } // namespace game

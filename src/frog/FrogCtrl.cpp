@@ -2,6 +2,7 @@
 #include "frog/FrogCtrl.h"
 
 #include "game/SceneSteps.h"
+#include "game/Tags.h"
 #include "platform/core/World.h"
 #include "platform/tween/Tweens.h"
 
@@ -16,17 +17,13 @@ constexpr mw::Vec3 kStartPush{0, -20000, 0};
 
 constexpr float kPopUpYaw = -90; // faces the camera, which looks along -x
 constexpr double kPopUpSeconds = 1.25;
-
-const char* const kStartRowTag = "StatPosColl";
-const char* const kRowTag = "PosColl";
-const char* const kTickTags[] = {"Tick0", "Tick1", "Tick2", "Tick3"};
 } // namespace
 
 void FrogCtrl::start() {
     mw::World& w = world();
-    statPosColl = w.findWithTag(kStartRowTag);
+    statPosColl = w.findWithTag(tags::kStartRow);
     mw::ObjectRef* ticks[] = {&UI_Tick0, &UI_Tick1, &UI_Tick2, &UI_Tick3};
-    for (int i = 0; i < 4; ++i) *ticks[i] = w.findWithTag(kTickTags[i]);
+    for (int i = 0; i < tags::kGoalSlots; ++i) *ticks[i] = w.findWithTag(tags::kTicks[i]);
     rigBdy = object().getComponent<mw::RigidBody>();
     // A frog that met its death before its first tick stays disarmed.
     cnJmp = !dying_;
@@ -39,7 +36,7 @@ void FrogCtrl::start() {
     curCollObj = statPosColl;
     addForce(kStartPush);
     // From now on it is an ordinary row, so only the stage's first frog finds a start row.
-    if (statPosColl) statPosColl->setTag(kRowTag);
+    if (statPosColl) statPosColl->setTag(tags::kRow);
     if (isPara) showParachute(false);
 }
 

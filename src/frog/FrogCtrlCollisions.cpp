@@ -5,6 +5,7 @@
 
 #include "frog/FrogCtrl.h"
 #include "game/StandingArea.h"
+#include "game/Tags.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collision.h"
@@ -12,7 +13,7 @@
 namespace game {
 
 namespace {
-constexpr double kPierSlideSeconds = 0.2; // a solid pier slides the frog over
+constexpr double kSolidPierSlideSeconds = 0.2; // a solid pier slides the frog over
 } // namespace
 
 void FrogCtrl::onCollisionEnter(const mw::Collision& collision) {
@@ -20,10 +21,10 @@ void FrogCtrl::onCollisionEnter(const mw::Collision& collision) {
     mw::SceneObject& other = *collision.object;
     const std::string tag = other.tag();
 
-    if (tag == "RvrObj") landOnRiverObject(other);
-    if (tag == "Car") carDeath();
-    if (tag == "FenceDeath" || tag == "HitRck") fenceOrRockDeath(tag == "HitRck");
-    if (tag == "PierSetPosit") alignToPier(other, kPierSlideSeconds);
+    if (tag == tags::kRiverObject) landOnRiverObject(other);
+    if (tag == tags::kCar) carDeath();
+    if (tag == tags::kFence || tag == tags::kRock) fenceOrRockDeath(tag == tags::kRock);
+    if (tag == tags::kPier) alignToPier(other, kSolidPierSlideSeconds);
 }
 
 void FrogCtrl::landOnRiverObject(mw::SceneObject& riverObject) {
@@ -32,7 +33,7 @@ void FrogCtrl::landOnRiverObject(mw::SceneObject& riverObject) {
     if (!river) {
         // Without its markers it can't be missed: the frog stands on it as on any ground.
         if (reportedBareRiverObject_ != mw::ObjectRef(riverObject))
-            mw::logLine("FrogCtrl: '" + riverObject.name() + "' is tagged RvrObj but has no RvrObj; no edge test");
+            mw::logLine("FrogCtrl: '" + riverObject.name() + "' is tagged " + tags::kRiverObject + " but has no RvrObj; no edge test");
         reportedBareRiverObject_ = riverObject;
         return;
     }

@@ -7,13 +7,12 @@
 #include "platform/core/World.h"
 #include "platform/tween/Tweens.h"
 #include "play/GameplayMang.h"
+#include "play/StageTimings.h"
 
 namespace game {
 
 namespace {
 constexpr float kGoalFrogYaw = 180; // faces back down the stage
-constexpr mw::Vec3 kGoalFrogSpin{0, 4, 0}; // turns
-constexpr double kGoalFrogSpinSeconds = 1.5;
 constexpr mw::Vec3 kFireworksAbove{0, 3.5f, 0};
 // Only x and y of a tick grow; it keeps its depth.
 constexpr mw::Vec3 kFilledTick{0.46f, 0.64f, 0};
@@ -22,7 +21,7 @@ constexpr double kTickGrowSeconds = 0.2;
 constexpr int kGoalPoints = 5;
 constexpr int kGiftBoxPoints = 3;
 constexpr int kPerfectJumpPoints = 2;
-constexpr float kBonusPulse = 1.2f;
+constexpr float kPointsPulse = 1.2f;
 constexpr float kTimeBonusSeconds = 10;
 
 constexpr mw::Vec3 kPopUpRise{0, 10, 0};
@@ -32,7 +31,7 @@ constexpr mw::Vec3 kPerfectPopUpRise{0, 0, 10};
 constexpr float kPerfectJumpReach = 2;
 
 void addPoints(int points) {
-    GameplayMang::curScreAdd = kBonusPulse;
+    GameplayMang::curScreAdd = kPointsPulse;
     GameplayMang::updatScre = true;
     GameplayMang::curScre += points;
 }
@@ -43,7 +42,7 @@ void FrogCtrl::enterGoal(mw::SceneObject& goal, int slot) {
     const mw::Vec3 at = goal.position();
     thsGoalFrg = spawnAt(Prf_GoalFrg, at, steps::yawed(kGoalFrogYaw));
     if (thsGoalFrg)
-        tweens().rotateBy(*thsGoalFrg, kGoalFrogSpin).duration(kGoalFrogSpinSeconds).curve(mw::Ease::OutCubic);
+        tweens().rotateBy(*thsGoalFrg, timings::kGoalFrogSpin).duration(timings::kGoalFrogSpinSeconds).curve(mw::Ease::OutCubic);
     spawnAt(Prf_GoalFirewrks, at + kFireworksAbove);
     GameplayMang::hsRechedGoal = true;
 

@@ -5,6 +5,7 @@
 
 #include "frog/FrogCtrl.h"
 #include "game/SceneSteps.h"
+#include "game/Tags.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tweens.h"
@@ -16,8 +17,7 @@ namespace {
 constexpr float kRowDropSpeed = 20;
 constexpr float kParachuteRowDropSpeed = 12.5f;
 constexpr double kPierDelay = 0.2;
-constexpr double kPierSlideSeconds = 0; // a volume moves the frog in one step
-const char* const kGoalTags[] = {"Goal0", "Goal1", "Goal2", "Goal3"};
+constexpr double kPierVolumeSlideSeconds = 0; // a volume moves the frog in one step
 } // namespace
 
 void FrogCtrl::onTriggerEnter(mw::Collider& other) {
@@ -27,32 +27,32 @@ void FrogCtrl::onTriggerEnter(mw::Collider& other) {
 
     // A dying frog fills no goal and collects nothing: one frog is one goal or one life.
     const bool alive = !dying_;
-    for (int slot = 0; slot < 4; ++slot)
-        if (tag == kGoalTags[slot] && alive) enterGoal(volume, slot);
-    if (tag == "LH_ScrnColl" || tag == "RH_ScrnColl") screenEdgeDeath();
-    if (tag == "PosColl") enterRow(volume);
-    if (tag == "Car") carDeath();
-    if (tag == "RvrDeath") waterDeath();
-    if (tag == "FenceDeath" || tag == "HitRck") fenceOrRockDeath(tag == "HitRck");
-    if (tag == "GftBox" && alive) takeGiftBox(volume);
-    if (tag == "LfeStar" && alive) takeStar(volume);
-    if (tag == "TmeBns" && alive) takeTimeBonus(volume);
-    if (tag == "SetPositColl") enterPlatformSlot(other);
-    if (tag == "LH_Edge") edgeFall(Side::Left, Form::Trigger);
-    if (tag == "RH_Edge") edgeFall(Side::Right, Form::Trigger);
-    if (tag == "FrgBnce_Rgt") {
+    for (int slot = 0; slot < tags::kGoalSlots; ++slot)
+        if (tag == tags::kGoals[slot] && alive) enterGoal(volume, slot);
+    if (tag == tags::kLeftScreenEdge || tag == tags::kRightScreenEdge) screenEdgeDeath();
+    if (tag == tags::kRow) enterRow(volume);
+    if (tag == tags::kCar) carDeath();
+    if (tag == tags::kWater) waterDeath();
+    if (tag == tags::kFence || tag == tags::kRock) fenceOrRockDeath(tag == tags::kRock);
+    if (tag == tags::kGiftBox && alive) takeGiftBox(volume);
+    if (tag == tags::kStar && alive) takeStar(volume);
+    if (tag == tags::kTimeBonus && alive) takeTimeBonus(volume);
+    if (tag == tags::kPlatformSlot) enterPlatformSlot(other);
+    if (tag == tags::kLeftEdge) edgeFall(Side::Left, Form::Trigger);
+    if (tag == tags::kRightEdge) edgeFall(Side::Right, Form::Trigger);
+    if (tag == tags::kBounceRight) {
         setVelocity({0, 0, 0});
         JumpRight();
         playSound(SFX_FrgBounce);
     }
-    if (tag == "FrgBnce_Lft") {
+    if (tag == tags::kBounceLeft) {
         setVelocity({0, 0, 0});
         JumpLeft();
         playSound(SFX_FrgBounce);
     }
-    if (tag == "PierSetPosit") alignToPier(volume, kPierSlideSeconds);
-    if (tag == "PerfJmpColl" && alive) enterPerfectJump(volume);
-    if (tag == "JmpYFceColl") GameplayMang::highJmpFrg = !GameplayMang::highJmpFrg;
+    if (tag == tags::kPier) alignToPier(volume, kPierVolumeSlideSeconds);
+    if (tag == tags::kPerfectJump && alive) enterPerfectJump(volume);
+    if (tag == tags::kHighJump) GameplayMang::highJmpFrg = !GameplayMang::highJmpFrg;
 }
 
 void FrogCtrl::enterRow(mw::SceneObject& row) {

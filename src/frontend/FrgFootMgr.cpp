@@ -3,18 +3,17 @@
 #include <string>
 
 #include "frontend/MenuScales.h"
+#include "game/PrefKeys.h"
 #include "game/SceneSteps.h"
 #include "platform/core/World.h"
 #include "platform/storage/Preferences.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/EventSystem.h"
 #include "play/HudText.h"
-#include "play/PrefKeys.h"
 
 namespace game {
 
 namespace {
-constexpr mw::Axis kFlat = mw::Axis::X | mw::Axis::Y;
 constexpr double kAppearDelay = 1.0;
 constexpr double kAppearSeconds = 0.15;
 constexpr mw::Vec3 kFootShown{1.4f, 0.85f, 1};
@@ -59,9 +58,9 @@ void FrgFootMgr::start() {
     auto& tweens = w.subsystem<mw::Tweens>();
     if (frgFootObj) {
         if (posit0) frgFootObj->setPosition(posit0->position());
-        tweens.scaleTo(*frgFootObj, kFootShown, kFlat).duration(kAppearSeconds).curve(mw::Ease::Linear).delay(kAppearDelay);
+        tweens.scaleTo(*frgFootObj, kFootShown, menu::kFlat).duration(kAppearSeconds).curve(mw::Ease::Linear).delay(kAppearDelay);
     }
-    if (btn0) tweens.scaleBy(*btn0, kFirstGrowth, kFlat).duration(0).curve(mw::Ease::Linear);
+    if (btn0) tweens.scaleBy(*btn0, kFirstGrowth, menu::kFlat).duration(0).curve(mw::Ease::Linear);
     schedule("PlySFX", kAppearDelay);
     steps::setText(Txt_BstScre, "Best : " + hud::padded(mw::prefs(w).getInt(prefkeys::kTopScore), 6));
 }
@@ -84,9 +83,9 @@ void FrgFootMgr::CgeFrgFootPosit() {
             const mw::ObjectRef& button = this->*kButtons[i];
             if (!button) continue;
             if (i == row)
-                tweens.scaleBy(*button, i == 0 ? kFirstGrowth : kOtherGrowth, kFlat).duration(0).curve(mw::Ease::Linear);
+                tweens.scaleBy(*button, i == 0 ? kFirstGrowth : kOtherGrowth, menu::kFlat).duration(0).curve(mw::Ease::Linear);
             else
-                tweens.scaleTo(*button, restScale(i), kFlat).duration(0).curve(mw::Ease::Linear);
+                tweens.scaleTo(*button, restScale(i), menu::kFlat).duration(0).curve(mw::Ease::Linear);
         }
     }
 }

@@ -1,10 +1,10 @@
 #include "frontend/RateButton.h"
 
 #include "frontend/StoreLinks.h"
+#include "game/PrefKeys.h"
 #include "game/SceneSteps.h"
 #include "platform/core/World.h"
 #include "platform/storage/Preferences.h"
-#include "play/PrefKeys.h"
 
 namespace game {
 

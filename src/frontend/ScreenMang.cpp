@@ -1,9 +1,9 @@
 #include "frontend/ScreenMang.h"
 
 #include "frontend/SceneNames.h"
+#include "game/PrefKeys.h"
 #include "platform/core/World.h"
 #include "platform/storage/Preferences.h"
-#include "play/PrefKeys.h"
 
 namespace game {
 

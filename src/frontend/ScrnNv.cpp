@@ -1,5 +1,6 @@
 #include "frontend/ScrnNv.h"
 
+#include "frontend/MenuScales.h"
 #include "game/SceneSteps.h"
 #include "platform/core/World.h"
 #include "platform/tween/Tweens.h"
@@ -13,7 +14,6 @@ constexpr float kSquash = 0.8f;
 constexpr float kRegrow = 1 / kSquash;
 constexpr double kPressSeconds = 0.2;
 constexpr double kRegrowDelay = 0.11;
-constexpr mw::Axis kFlat = mw::Axis::X | mw::Axis::Y;
 } // namespace
 
 void ScrnNv::awake() { restScale_ = object().localScale(); }
@@ -24,11 +24,11 @@ void ScrnNv::ldScen() {
     if (!sceName.empty()) schedule("LodNw", kLoadDelay);
     steps::spawn(w, SFX_PressedButton);
     auto& tweens = w.subsystem<mw::Tweens>();
-    tweens.scaleBy(object(), kSquash, kFlat).duration(kPressSeconds);
+    tweens.scaleBy(object(), kSquash, menu::kFlat).duration(kPressSeconds);
     if (isTpHopper)
-        tweens.scaleTo(object(), restScale_, kFlat).duration(kPressSeconds).delay(kRegrowDelay);
+        tweens.scaleTo(object(), restScale_, menu::kFlat).duration(kPressSeconds).delay(kRegrowDelay);
     else
-        tweens.scaleBy(object(), kRegrow, kFlat).duration(kPressSeconds).delay(kRegrowDelay);
+        tweens.scaleBy(object(), kRegrow, menu::kFlat).duration(kPressSeconds).delay(kRegrowDelay);
 }
 
 void ScrnNv::LodNw() { world().loadScene(sceName); }

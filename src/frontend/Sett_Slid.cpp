@@ -1,12 +1,12 @@
 #include "frontend/Sett_Slid.h"
 
-#include "frontend/MusicTag.h"
+#include "game/PrefKeys.h"
 #include "game/SceneSteps.h"
+#include "game/Tags.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Slider.h"
-#include "play/PrefKeys.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ float Sett_Slid::sliderValue() const {
 
 void Sett_Slid::start() {
     mw::World& w = world();
-    thsMus = w.findWithTag(kMusicTag);
+    thsMus = w.findWithTag(tags::kMusic);
     auto* slider = object().getComponent<mw::Slider>();
     if (!slider) return;
     if (isMus) slider->setValueWithoutNotify(mw::prefs(w).getFloat(prefkeys::kMusicVolume));

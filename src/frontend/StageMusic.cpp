@@ -1,24 +1,24 @@
 #include "frontend/StageMusic.h"
 
-#include "frontend/MusicTag.h"
+#include "game/PrefKeys.h"
 #include "game/SceneSteps.h"
+#include "game/Tags.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/storage/Preferences.h"
-#include "play/PrefKeys.h"
 
 namespace game {
 
 namespace {
-constexpr double kTitleDelay = 0.01;
-constexpr double kStageDelay = 7;
+constexpr double kTitleMusicDelay = 0.01;
+constexpr double kStageMusicDelay = 7;
 } // namespace
 
 void StageMusic::start() {
     if (!changTrack) return;
-    thisMusic = world().findWithTag(kMusicTag);
+    thisMusic = world().findWithTag(tags::kMusic);
     if (thisMusic) thisMusic->destroy();
-    schedule("newTrack", isTitScrn ? kTitleDelay : kStageDelay);
+    schedule("newTrack", isTitScrn ? kTitleMusicDelay : kStageMusicDelay);
 }
 
 void StageMusic::newTrack() {

@@ -6,12 +6,12 @@
 namespace game {
 
 namespace {
-constexpr double kFadeSeconds = 2;
+constexpr double kTextFadeSeconds = 2;
 } // namespace
 
 void Txt_Glide::start() {
     auto& tweens = world().subsystem<mw::Tweens>();
-    if (fde) tweens.fadeTo(object(), 0).duration(kFadeSeconds).curve(mw::Ease::Linear);
+    if (fde) tweens.fadeTo(object(), 0).duration(kTextFadeSeconds).curve(mw::Ease::Linear);
     tweens.moveBy(object(), {xMve, yMve, 0}).duration(mveTme).curve(mw::Ease::Linear);
 }
 

@@ -25,6 +25,7 @@
 #include "frog/CtrlBttns.h"
 #include "frog/DeathHeadMgr.h"
 #include "frog/FrogCtrl.h"
+#include "game/Tags.h"
 #include "platform/app/Application.h"
 #include "platform/content/ContentRules.h"
 #include "platform/core/GameState.h"
@@ -105,10 +106,10 @@ void registerTypes() {
     // The frog reads a river object's edges from its RvrObj; the tag alone would make a
     // platform the frog can never fall off.
     mw::addContentRule([](const mw::ObjectFacts& object) -> std::string {
-        if (object.tag != "RvrObj") return {};
+        if (object.tag != tags::kRiverObject) return {};
         for (const auto& type : object.components)
             if (type == "RvrObj") return {};
-        return "tagged \"RvrObj\" but has no RvrObj behaviour";
+        return std::string("tagged \"") + tags::kRiverObject + "\" but has no RvrObj behaviour";
     });
     addPlayContentRules();
 

@@ -1,23 +1,22 @@
 // Stage start and the frogs it brings on.
 #include "play/GameplayMang.h"
 
+#include "game/PrefKeys.h"
 #include "game/SceneSteps.h"
+#include "game/Tags.h"
 #include "platform/core/World.h"
 #include "platform/render/Light.h"
 #include "platform/storage/Preferences.h"
 #include "platform/tween/Tweens.h"
 #include "play/HudText.h"
 #include "play/PlayRules.h"
-#include "play/PrefKeys.h"
+#include "play/ScreenPlaces.h"
+#include "play/StageTimings.h"
 
 namespace game {
 
 namespace {
 constexpr int kStageFrameRate = 100;
-constexpr double kEntryFrogDelay = 6.0;
-constexpr double kPlayableFrogDelay = 6.6;
-// The first frog has been in play for 0.4 s before the pause button listens.
-constexpr double kFirstPauseDelay = 7.0;
 
 constexpr double kTitleGrowDelay = 2.5;
 constexpr double kTitleGrowSeconds = 0.45;
@@ -27,7 +26,7 @@ constexpr double kEntryFrogSpinSeconds = 1.5;
 constexpr mw::Vec3 kSpawnShake{0.2f, 0.4f, 0};
 constexpr double kSpawnShakeSeconds = 0.4;
 
-constexpr int kLeftHanded = 1;
+constexpr int kStoredLeftHanded = 1;
 constexpr mw::Color kGreen{0, 1, 0, 1};
 } // namespace
 
@@ -37,9 +36,9 @@ void GameplayMang::start() {
     mw::World& w = world();
     w.time().targetFrameRate = kStageFrameRate;
     gameIsActv = false;
-    cam = w.findWithTag("MainCamera");
-    schedule("SpnEntryFrg", kEntryFrogDelay);
-    schedule("SpnMainFrg", kPlayableFrogDelay);
+    cam = w.findWithTag(tags::kMainCamera);
+    schedule("SpnEntryFrg", timings::kEntryFrogDelay);
+    schedule("SpnMainFrg", timings::kFirstFrogDelay);
     if (LvesFrgHead)
         if (auto* head = LvesFrgHead->getComponent<mw::MeshRenderer>()) frgHead_OrigMat = head->material();
     if (StageIdent_Center)
@@ -57,7 +56,7 @@ void GameplayMang::start() {
     if (mw::Light* l = light()) origLgt_Col = l->colour;
     canPrsPase = false;
     pse_Status = 0;
-    schedule("AllwPase", kFirstPauseDelay);
+    schedule("AllwPase", timings::kFirstPauseDelay);
     steps::show(Pse_Img, true);
     steps::show(Ply_Img, false);
     writeStars();
@@ -66,7 +65,7 @@ void GameplayMang::start() {
 
     // Only an explicit left-handed choice mirrors the HUD; anything else keeps the scene's
     // right-handed layout.
-    if (mw::prefs(w).getInt(prefkeys::kLeftHanded) == kLeftHanded) {
+    if (mw::prefs(w).getInt(prefkeys::kLeftHanded) == kStoredLeftHanded) {
         if (UI_GolsDisObj && UI_Goal_RH_Posit) UI_GolsDisObj->setPosition(UI_Goal_RH_Posit->position());
         if (UI_CtrlBttns && UI_Goal_LH_Posit)
             UI_CtrlBttns->setPosition({UI_Goal_LH_Posit->position().x, UI_CtrlBttns->position().y, 0});
@@ -84,7 +83,7 @@ void GameplayMang::SpnEntryFrg() {
 
 void GameplayMang::SpnMainFrg() {
     highJmpFrg = false;
-    if (world().findWithTag("Player")) return; // a frog is still in play
+    if (world().findWithTag(tags::kPlayer)) return; // a frog is still in play
     if (stageOver_ || !mainFrgSpnPos) return;
     mw::World& w = world();
     const mw::Vec3 at = mainFrgSpnPos->position();
@@ -110,6 +109,13 @@ mw::Light* GameplayMang::light() const { return direcLgt ? direcLgt->getComponen
 void GameplayMang::tintLight(const mw::Color& colour, double seconds) {
     if (mw::Light* l = light())
         world().subsystem<mw::Tweens>().colorTo(*l, colour).duration(seconds).curve(mw::Ease::OutExpo);
+}
+
+void GameplayMang::makeWayForPanel() {
+    const int h = world().screenHeight();
+    tintLight(direcLgt_CLRSEQ_Col, timings::kOverlayLightSeconds);
+    screen::slideY(UI_TpBar, screen::aboveTop(h), timings::kBarsLeaveSeconds);
+    screen::slideY(UI_BttmBar, screen::belowBottom(h), timings::kBarsLeaveSeconds);
 }
 
 } // namespace game

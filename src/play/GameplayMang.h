@@ -269,6 +269,11 @@ private:
     void writeStars();
     mw::Light* light() const;
     void tintLight(const mw::Color& colour, double seconds);
+    // Before an end-of-stage panel slides in: the light takes the panel colour and the HUD
+    // bars leave.
+    void makeWayForPanel();
+    // Sets off the clear's firework number n and schedules what follows it (GameplayMangClear.cpp).
+    void firework(int n);
 
     // Set once the game is over or the stage is cleared. A frog whose spawn was already
     // scheduled (after a death or a goal just before the clock ran out) must not bring play

@@ -1,6 +1,7 @@
 // The two rewards: the seconds left at a clear counted into the score, and a life for every
 // twenty stars.
 #include "game/SceneSteps.h"
+#include "game/Tags.h"
 #include "platform/core/World.h"
 #include "play/GameplayMang.h"
 #include "play/HudPulse.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr double kCountStartDelay = 1.0;
 // One second of the clock per pass; a pass lasts at least this long, about a frame.
 constexpr double kCountStepSeconds = 0.015;
-constexpr float kBonusPulse = 1.5f; // curScreAdd for the time bonus: a pulse of 1.65
+constexpr float kTimeBonusPulse = 1.5f; // curScreAdd for the time bonus: a pulse of 1.65
 constexpr int kCountDecimals = 1;
 
 // Where the extra-frog caption and its burst appear: above the frog, facing the camera.
@@ -61,7 +62,7 @@ void GameplayMang::payRestOfBonus() {
 void GameplayMang::payBonus() {
     // The score rises once, at the end of the count.
     bonusCounting_ = false;
-    curScreAdd = kBonusPulse;
+    curScreAdd = kTimeBonusPulse;
     curScre += curBns;
     steps::spawn(world(), SFX_BnsAdd);
 }
@@ -74,7 +75,7 @@ void GameplayMang::AddExLfe() {
 
     // Earned while no frog is in play (it died or filled a goal since the star): the life is
     // still paid, only the caption and the burst above the frog have nowhere to go.
-    if (mw::SceneObject* frog = world().findWithTag("Player")) {
+    if (mw::SceneObject* frog = world().findWithTag(tags::kPlayer)) {
         const mw::Vec3 at = frog->position() + kCaptionLift;
         steps::spawn(world(), Txt_ExFrg, at, steps::yawed(kCaptionYaw));
         steps::spawn(world(), EXP_EntryFrg, at, steps::yawed(kCaptionYaw));

@@ -1,18 +1,16 @@
 // Game over, replay, quit and the interstitial ad.
+#include "game/PrefKeys.h"
 #include "game/SceneSteps.h"
 #include "game/StageRequests.h"
 #include "platform/core/World.h"
 #include "platform/storage/Preferences.h"
 #include "play/GameplayMang.h"
-#include "play/PrefKeys.h"
 #include "play/ScreenPlaces.h"
+#include "play/StageTimings.h"
 
 namespace game {
 
 namespace {
-constexpr double kOverlayLightSeconds = 1.0;
-constexpr double kBarsLeaveSeconds = 1.0;
-constexpr double kPanelInSeconds = 0.5;
 // An ad comes with every second game over, counted across launches.
 constexpr int kGameOversPerAd = 2;
 constexpr double kGameOverAdDelay = 1.0;
@@ -21,10 +19,7 @@ constexpr double kReplayFadeSeconds = 2.0;
 
 void GameplayMang::DethSeq() {
     mw::World& w = world();
-    const int h = w.screenHeight();
-    tintLight(direcLgt_CLRSEQ_Col, kOverlayLightSeconds);
-    screen::slideY(UI_TpBar, screen::aboveTop(h), kBarsLeaveSeconds);
-    screen::slideY(UI_BttmBar, screen::belowBottom(h), kBarsLeaveSeconds);
+    makeWayForPanel();
     MoveGO_UIontoScrn();
 
     // One write, one commit: a kill between a write of the full count and its reset would
@@ -44,9 +39,9 @@ void GameplayMang::MoveGO_UIontoScrn() {
     mw::World& w = world();
     const int h = w.screenHeight(), wd = w.screenWidth();
     steps::spawn(w, SFX_Whoosh);
-    screen::slideY(UI_GOtxtObj, h - h / 8, kPanelInSeconds);
-    screen::slideX(UI_GOscreTxtObj, wd / 2, kPanelInSeconds);
-    screen::slideY(UI_GObttnsObj, h / 2, kPanelInSeconds);
+    screen::slideY(UI_GOtxtObj, h - h / 8, timings::kPanelInSeconds);
+    screen::slideX(UI_GOscreTxtObj, wd / 2, timings::kPanelInSeconds);
+    screen::slideY(UI_GObttnsObj, h / 2, timings::kPanelInSeconds);
 }
 
 // The run values go into the reloaded stage as they are: the replay button resets the run

@@ -16,7 +16,7 @@ constexpr int kRunning = 0;
 constexpr int kPaused = 1;
 // Time stops only after the panel's slide-in (0.4 s) has finished.
 constexpr double kPauseLock = 0.51;
-constexpr double kPanelSeconds = 0.4;
+constexpr double kPauseMenuSeconds = 0.4;
 } // namespace
 
 mw::Button* GameplayMang::pauseButton() const {
@@ -69,9 +69,9 @@ void GameplayMang::MovePausMenuOntoScrn() {
     mw::World& w = world();
     const int h = w.screenHeight(), wd = w.screenWidth();
     steps::spawn(w, SFX_Whoosh);
-    tintLight(direcLgt_CLRSEQ_Col, kPanelSeconds);
-    screen::slideY(UI_PausTxtObj, h - h / 3, kPanelSeconds);
-    screen::slideX(UI_PausBttnsObj, wd / 2 - wd / 7, kPanelSeconds);
+    tintLight(direcLgt_CLRSEQ_Col, kPauseMenuSeconds);
+    screen::slideY(UI_PausTxtObj, h - h / 3, kPauseMenuSeconds);
+    screen::slideX(UI_PausBttnsObj, wd / 2 - wd / 7, kPauseMenuSeconds);
 }
 
 void GameplayMang::MovePauseMenuOffScrn() {
@@ -82,9 +82,9 @@ void GameplayMang::MovePauseMenuOffScrn() {
     schedule("AllwPase", kPauseLock);
     steps::show(Pse_Img, true);
     steps::show(Ply_Img, false);
-    tintLight(origLgt_Col, kPanelSeconds);
-    screen::slideY(UI_PausTxtObj, screen::aboveTop(h), kPanelSeconds);
-    screen::slideX(UI_PausBttnsObj, wd + wd / 4, kPanelSeconds);
+    tintLight(origLgt_Col, kPauseMenuSeconds);
+    screen::slideY(UI_PausTxtObj, screen::aboveTop(h), kPauseMenuSeconds);
+    screen::slideX(UI_PausBttnsObj, wd + wd / 4, kPauseMenuSeconds);
 }
 
 } // namespace game

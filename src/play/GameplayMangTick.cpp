@@ -2,8 +2,10 @@
 // the same order, so a death and a goal noticed in one frame are handled death first.
 #include <algorithm>
 
+#include "game/PrefKeys.h"
 #include "game/SceneSteps.h"
 #include "game/StageRequests.h"
+#include "game/Tags.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/storage/Preferences.h"
@@ -12,7 +14,7 @@
 #include "play/HudPulse.h"
 #include "play/HudText.h"
 #include "play/PlayRules.h"
-#include "play/PrefKeys.h"
+#include "play/StageTimings.h"
 
 namespace game {
 
@@ -21,7 +23,6 @@ constexpr mw::Color kRed{1, 0, 0, 1};
 // Colours compare as four floats; anything this close counts as the same.
 constexpr double kSameColourTolerance = 1e-10;
 
-constexpr double kNextFrogDelay = 2.0;
 constexpr double kFrogHeadFlashSeconds = 0.3;
 constexpr double kGameOverStepDelay = 1.2;
 constexpr mw::Vec3 kDeathGravity{0, -150, 0};
@@ -33,8 +34,6 @@ constexpr float kScorePulse = 1.1f;
 constexpr double kClearAdDelay = 3.0;
 constexpr double kClearPanelDelay = 0.7;
 constexpr double kFirstFireworkDelay = 1.0;
-constexpr mw::Vec3 kGoalFrogSpin{0, 4, 0}; // turns
-constexpr double kGoalFrogSpinSeconds = 1.5;
 constexpr int kStoredUnlocked = 1;
 
 constexpr int kClockDecimals = 2;
@@ -78,7 +77,7 @@ void GameplayMang::handleDeath() {
     writeLives();
     if (lvesCnt >= 1) {
         FindFrogRequest::fndNewFrg = true;
-        schedule("SpnMainFrg", kNextFrogDelay);
+        schedule("SpnMainFrg", timings::kNextFrogDelay);
     } else {
         endGame();
     }
@@ -97,7 +96,7 @@ void GameplayMang::handleGoal() {
     if (curGoalCnt == hwManyGols && !gameOver_) clearStage();
     if (curGoalCnt < hwManyGols) {
         FindFrogRequest::fndNewFrg = true;
-        schedule("SpnMainFrg", kNextFrogDelay);
+        schedule("SpnMainFrg", timings::kNextFrogDelay);
         RestStarsRequest::restStrs = true;
     }
 }
@@ -115,11 +114,11 @@ void GameplayMang::clearStage() {
     schedule("Fwork0", kFirstFireworkDelay);
     goalFrgs.clear();
     auto& tweens = w.subsystem<mw::Tweens>();
-    for (mw::SceneObject* goalFrog : w.findAllWithTag("GoalFrg")) {
+    for (mw::SceneObject* goalFrog : w.findAllWithTag(tags::kGoalFrog)) {
         goalFrgs.emplace_back(goalFrog);
-        tweens.rotateBy(*goalFrog, kGoalFrogSpin).duration(kGoalFrogSpinSeconds).curve(mw::Ease::OutCubic);
+        tweens.rotateBy(*goalFrog, timings::kGoalFrogSpin).duration(timings::kGoalFrogSpinSeconds).curve(mw::Ease::OutCubic);
     }
-    if (mw::SceneObject* warning = w.findWithTag("10SecCntDwn")) warning->destroy();
+    if (mw::SceneObject* warning = w.findWithTag(tags::kTimeWarning)) warning->destroy();
 }
 
 void GameplayMang::runClock() {
@@ -135,7 +134,7 @@ void GameplayMang::runClock() {
 }
 
 void GameplayMang::timeOut() {
-    if (mw::SceneObject* frog = world().findWithTag("Player")) {
+    if (mw::SceneObject* frog = world().findWithTag(tags::kPlayer)) {
         steps::spawn(world(), EXP_EntryFrg, frog->position());
         frog->destroy();
     }

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "game/Tags.h"
 #include "platform/content/ContentRules.h"
 
 namespace game {
 
 namespace {
 const char* const kManager = "GameplayMang";
-const char* const kCameraTag = "MainCamera";
 } // namespace
 
 void addPlayContentRules() {
@@ -20,7 +20,7 @@ void addPlayContentRules() {
     mw::addFieldRule(kManager, "STR_CurScene", mw::namesAScene());
     // The manager finds the frog in play by its tag: an untagged frog would be spawned again
     // and again, and the camera would never take it up.
-    mw::addFieldRule(kManager, "prf_Frg", mw::templateTagged("Player"));
+    mw::addFieldRule(kManager, "prf_Frg", mw::templateTagged(tags::kPlayer));
     // The camera is found by its tag at the stage start; without one the spawn shake and the
     // follow have nothing to move.
     mw::addSceneRule([](const std::vector<mw::ObjectFacts>& objects) -> std::string {
@@ -29,9 +29,9 @@ void addPlayContentRules() {
         });
         if (manager == objects.end()) return {};
         const bool camera = std::any_of(objects.begin(), objects.end(),
-                                        [](const mw::ObjectFacts& o) { return o.tag == kCameraTag; });
+                                        [](const mw::ObjectFacts& o) { return o.tag == tags::kMainCamera; });
         if (camera) return {};
-        return std::string("the stage manager on \"") + manager->name + "\" needs an object tagged \"" + kCameraTag +
+        return std::string("the stage manager on \"") + manager->name + "\" needs an object tagged \"" + tags::kMainCamera +
                "\" in its scene";
     });
 }

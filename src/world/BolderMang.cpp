@@ -6,12 +6,12 @@
 namespace game {
 
 namespace {
-constexpr float kSpread = 3;
+constexpr float kIntervalSpread = 3;
 } // namespace
 
 void BolderMang::start() { drawInterval(); }
 
-void BolderMang::drawInterval() { nxtBolTme = world().random().range(SpnIntvl - kSpread, SpnIntvl + kSpread); }
+void BolderMang::drawInterval() { nxtBolTme = world().random().range(SpnIntvl - kIntervalSpread, SpnIntvl + kIntervalSpread); }
 
 void BolderMang::update() {
     tmr += static_cast<float>(world().time().deltaTime);

@@ -8,13 +8,13 @@ namespace game {
 
 namespace {
 // Integer draws, the maximum excluded: 2 to 5 s, then 10 to 14 s.
-constexpr int kFirstMin = 2, kFirstMax = 6;
-constexpr int kLaterMin = 10, kLaterMax = 15;
+constexpr int kFirstHornMin = 2, kFirstHornMax = 6;
+constexpr int kLaterHornMin = 10, kLaterHornMax = 15;
 constexpr int kPatterns = 4;
 constexpr double kSecondHornDelay = 0.35;
 } // namespace
 
-void CarHornMngr::start() { nxtHrnTmr = static_cast<float>(world().random().range(kFirstMin, kFirstMax)); }
+void CarHornMngr::start() { nxtHrnTmr = static_cast<float>(world().random().range(kFirstHornMin, kFirstHornMax)); }
 
 void CarHornMngr::update() {
     if (!GameplayMang::gameIsActv) return;
@@ -22,7 +22,7 @@ void CarHornMngr::update() {
     if (tmr > nxtHrnTmr) {
         tmr = 0;
         PlyHorn();
-        nxtHrnTmr = static_cast<float>(world().random().range(kLaterMin, kLaterMax));
+        nxtHrnTmr = static_cast<float>(world().random().range(kLaterHornMin, kLaterHornMax));
     }
 }
 

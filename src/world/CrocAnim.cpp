@@ -6,7 +6,7 @@
 namespace game {
 
 namespace {
-constexpr int kStartMax = 2; // 0 or 1 s
+constexpr int kCrocStartMax = 2; // 0 or 1 s
 constexpr mw::Vec3 kTailSway{2, 0, 0};
 constexpr mw::Vec3 kLegSway{0.5f, 0, 0};
 constexpr double kSwaySeconds = 1.5;
@@ -17,7 +17,7 @@ void sway(mw::Tweens& tweens, const mw::ObjectRef& part, const mw::Vec3& by) {
 }
 } // namespace
 
-void CrocAnim::start() { schedule("StatAnim", world().random().range(0, kStartMax)); }
+void CrocAnim::start() { schedule("StatAnim", world().random().range(0, kCrocStartMax)); }
 
 void CrocAnim::StatAnim() {
     auto& tweens = world().subsystem<mw::Tweens>();

@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 constexpr float kFirstSink = 2;
-constexpr int kLaterMin = 20, kLaterMax = 23; // 20, 21 or 22 s
+constexpr int kLaterSinkMin = 20, kLaterSinkMax = 23; // 20, 21 or 22 s
 constexpr double kTurnPause = 0.01;
 } // namespace
 
@@ -19,7 +19,7 @@ void IslandSnk::update() {
     tmr += static_cast<float>(world().time().deltaTime);
     if (!(tmr > nxtMveTmr)) return;
     tmr = 0;
-    nxtMveTmr = static_cast<float>(world().random().range(kLaterMin, kLaterMax));
+    nxtMveTmr = static_cast<float>(world().random().range(kLaterSinkMin, kLaterSinkMax));
     auto& tweens = world().subsystem<mw::Tweens>();
     tweens.moveBy(object(), {0, 0, mveZAmnt}).duration(mveTme).curve(mw::Ease::Linear);
     tweens.moveBy(object(), {0, 0, -mveZAmnt}).duration(mveTme).delay(mveTme + kTurnPause).curve(mw::Ease::Linear);

@@ -7,7 +7,7 @@
 namespace game {
 
 namespace {
-constexpr int kStartMax = 3; // 0, 1 or 2 s
+constexpr int kTurtleStartMax = 3; // 0, 1 or 2 s
 constexpr float kTailYaw = -20;
 constexpr double kTailSeconds = 1.25;
 constexpr float kHeadPitch = -15;
@@ -19,7 +19,7 @@ void swing(mw::TweenHandle handle, double seconds) {
 }
 } // namespace
 
-void MyTurtAnims::start() { schedule("StartRot", world().random().range(0, kStartMax)); }
+void MyTurtAnims::start() { schedule("StartRot", world().random().range(0, kTurtleStartMax)); }
 
 void MyTurtAnims::StartRot() {
     auto& tweens = world().subsystem<mw::Tweens>();

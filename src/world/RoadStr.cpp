@@ -5,7 +5,7 @@
 namespace game {
 
 namespace {
-constexpr int kChoices = 7; // a roll of 0 shows the pick-up
+constexpr int kShowOneIn = 7; // a roll of 0 shows the pick-up
 // The lane positions a shown pick-up takes: -22 to 21, the maximum excluded.
 constexpr int kLaneMin = -22, kLaneMax = 22;
 constexpr double kReRollDelay = 1.0;
@@ -27,7 +27,7 @@ void RoadStr::Setup() {
     for (const mw::ObjectRef& pickUp : roadStrLst) {
         // An entry whose object has gone since the scene was made is passed over.
         if (!pickUp) continue;
-        rndTnOn = random.range(0, kChoices);
+        rndTnOn = random.range(0, kShowOneIn);
         if (rndTnOn != 0) {
             pickUp->setActive(false);
             continue;

@@ -2,6 +2,7 @@
 // moment the jaw starts to open is swallowed.
 #include "frog/FrogCtrl.h"
 #include "game/SceneSteps.h"
+#include "game/Tags.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tweens.h"
@@ -37,7 +38,7 @@ void RvrObj::CrocBiteSeq() {
     croc_MthIsOpn = true;
     jawShutAt_ = w.time().time + kJawShut;
 
-    mw::SceneObject* frog = w.findWithTag("Player");
+    mw::SceneObject* frog = w.findWithTag(tags::kPlayer);
     if (!frog) return;
     FrogCtrl* ctrl = frog->getComponent<FrogCtrl>();
     if (!ctrl || ctrl->curCollObj != object().ref()) return;
@@ -69,7 +70,7 @@ void RvrObj::InstanDethHed() {
 
 void RvrObj::onTriggerEnter(mw::Collider& other) {
     clearShutJaw();
-    if (other.object().tag() == "Player" && croc_MthIsOpn && isCroc) CrocBiteSeq();
+    if (other.object().tag() == tags::kPlayer && croc_MthIsOpn && isCroc) CrocBiteSeq();
 }
 
 void RvrObj::clearShutJaw() {

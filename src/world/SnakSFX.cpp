@@ -6,16 +6,16 @@
 namespace game {
 
 namespace {
-constexpr int kFirstMin = 1, kFirstMax = 4; // 1, 2 or 3 s
-constexpr int kLaterMin = 7, kLaterMax = 10; // 7, 8 or 9 s
+constexpr int kFirstHissMin = 1, kFirstHissMax = 4; // 1, 2 or 3 s
+constexpr int kLaterHissMin = 7, kLaterHissMax = 10; // 7, 8 or 9 s
 } // namespace
 
-void SnakSFX::start() { Intvl = static_cast<float>(world().random().range(kFirstMin, kFirstMax)); }
+void SnakSFX::start() { Intvl = static_cast<float>(world().random().range(kFirstHissMin, kFirstHissMax)); }
 
 void SnakSFX::update() {
     tmr += static_cast<float>(world().time().deltaTime);
     if (!(tmr > Intvl)) return;
-    Intvl = static_cast<float>(world().random().range(kLaterMin, kLaterMax));
+    Intvl = static_cast<float>(world().random().range(kLaterHissMin, kLaterHissMax));
     steps::spawn(world(), SFX_Snak);
     tmr = 0;
 }

@@ -220,7 +220,7 @@ private:
             problems_.push_back(where + ": a name must be non-empty, not \".\" and without '/' to load again");
         Json j = Json::object();
         j["name"] = o.name();
-        if (o.tag() != "Untagged")
+        if (o.tag() != SceneObject::kUntagged)
             j["tag"] = o.tag();
         if (!o.activeSelf())
             j["active"] = false;

@@ -23,6 +23,8 @@ public:
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
+    // The tag of an object that was given none.
+    static constexpr const char* kUntagged = "Untagged";
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     int layer() const { return layer_; }
@@ -153,7 +155,7 @@ private:
     World* world_;
     ObjectId id_;
     std::string name_;
-    std::string tag_ = "Untagged";
+    std::string tag_ = kUntagged;
     int layer_ = 0;
     bool static_ = false;
     bool activeSelf_ = true;

@@ -8,6 +8,7 @@
 
 #include "platform/core/FieldValue.h"
 #include "platform/core/Math.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/TypeInfo.h"
 
 namespace mw::content {
@@ -57,7 +58,7 @@ struct ComponentSpec {
 
 struct Node {
     std::string name;
-    std::string tag = "Untagged";
+    std::string tag = SceneObject::kUntagged;
     std::string layer = "Default";
     bool active = true;
     bool isStatic = false;

@@ -6,6 +6,7 @@
 #include "platform/app/Launch.h"
 #include "platform/app/WebAddress.h"
 #include "platform/core/Log.h"
+#include "platform/core/Printable.h"
 #include "platform/core/World.h"
 
 namespace mw {
@@ -20,7 +21,7 @@ void Platform::quit() { world_.requestQuit(); }
 
 bool Platform::openUrl(std::string_view url) {
     if (const std::string why = whyNotOpenable(url); !why.empty()) {
-        logLine("open url refused: \"" + printableForLog(url) + "\": " + why);
+        logLine("open url refused: \"" + printableAscii(url) + "\": " + why);
         return false;
     }
     const std::string address(url);

@@ -1,7 +1,6 @@
 #include "platform/app/WebAddress.h"
 
 #include <cctype>
-#include <cstdio>
 #include <string>
 
 namespace mw {
@@ -105,21 +104,6 @@ std::string whyNotAHost(std::string_view host) {
             if (!std::isdigit(static_cast<unsigned char>(c))) return "a port is 1 to 5 digits";
     }
     return {};
-}
-
-std::string printableForLog(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
-            out += c;
-        } else {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            out += escaped;
-        }
-    }
-    return out;
 }
 
 } // namespace mw

@@ -16,8 +16,4 @@ std::string whyNotOpenable(std::string_view url);
 // optional ":port"), else why not: a setting that names a host can add no path or query.
 std::string whyNotAHost(std::string_view host);
 
-// The text with control characters, backslashes and non-ASCII bytes written as \xNN,
-// so a refused address can be logged on one line as it was given.
-std::string printableForLog(std::string_view text);
-
 } // namespace mw

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/SceneSteps.h"
+#include "game/Tags.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "play/GameplayMang.h"
@@ -13,7 +14,7 @@ namespace game {
 namespace {
 constexpr float kBoxSeconds = 15;
 // One box per goal slot; entries beyond the slots are never chosen.
-constexpr std::size_t kGoalSlots = 4;
+constexpr auto kGoalSlots = static_cast<std::size_t>(tags::kGoalSlots);
 
 bool slotFilled(std::size_t slot) {
     const std::array<bool, kGoalSlots> filled = {GameplayMang::gol0_Complet, GameplayMang::gol1_Complet,

@@ -6,8 +6,8 @@
 namespace game {
 
 namespace {
-constexpr double kStep = 0.4;
-constexpr double kUnder = 1.5;
+constexpr double kStepSeconds = 0.4;
+constexpr double kUnderSeconds = 1.5;
 constexpr mw::Vec3 kSplashOffset{2, 5, 0};
 } // namespace
 
@@ -17,18 +17,18 @@ void TurtleDis::shift(float dy, const char* next, double delay) {
     if (next) schedule(next, delay);
 }
 
-void TurtleDis::disStage1() { shift(-0.5f, "disStage2", kStep); }
-void TurtleDis::disStage2() { shift(-0.5f, "disStage3", kStep); }
-void TurtleDis::disStage3() { shift(-0.5f, "disStage4", kStep); }
+void TurtleDis::disStage1() { shift(-0.5f, "disStage2", kStepSeconds); }
+void TurtleDis::disStage2() { shift(-0.5f, "disStage3", kStepSeconds); }
+void TurtleDis::disStage3() { shift(-0.5f, "disStage4", kStepSeconds); }
 
 void TurtleDis::disStage4() {
-    shift(-1.0f, "disStage5", kUnder);
+    shift(-1.0f, "disStage5", kUnderSeconds);
     steps::spawn(world(), Prf_Splsh, object().position() + kSplashOffset);
 }
 
-void TurtleDis::disStage5() { shift(1.0f, "disStage6", kStep); }
-void TurtleDis::disStage6() { shift(0.5f, "disStage7", kStep); }
-void TurtleDis::disStage7() { shift(0.5f, "disStage8", kStep); }
+void TurtleDis::disStage5() { shift(1.0f, "disStage6", kStepSeconds); }
+void TurtleDis::disStage6() { shift(0.5f, "disStage7", kStepSeconds); }
+void TurtleDis::disStage7() { shift(0.5f, "disStage8", kStepSeconds); }
 void TurtleDis::disStage8() { shift(0.5f, nullptr, 0); }
 
 } // namespace game

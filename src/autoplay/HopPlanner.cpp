@@ -27,6 +27,13 @@ constexpr float kRowWorth = 10;
 constexpr float kGoalWorth = 60;
 constexpr float kAlignWorth = 1.0f;
 constexpr float kTimeCost = 2.0f;
+// Each unit of the way round something standing still ahead costs this (more than the time a
+// sideways hop takes is worth, so the frog goes round early); what drifts slower than kStill
+// stands still.
+constexpr float kColumnCost = 2.5f;
+// A still thing this close across the lanes to a row's line stands in that row.
+constexpr float kRowReach = 1.0f;
+constexpr float kStill = 0.05f;
 
 // A stretch of the frog's way: from (x1, z1) at t1 to (x2, z2) at t2, in a straight line.
 struct Leg {
@@ -134,7 +141,9 @@ struct Planner {
         if (row.river) {
             next.platform = platformAt(row, z, t);
             if (next.platform < 0) return std::nullopt;
-            next.vz = row.platforms[next.platform].vz * hop.rideShare;
+            // What glides to and fro slides from under a frog rather than carrying it.
+            const Mover& p = row.platforms[next.platform];
+            next.vz = p.turnsBack ? 0 : p.vz * hop.rideShare;
         }
         if (!standSafe(next, t, ready)) return std::nullopt;
         return next;
@@ -191,9 +200,42 @@ struct Planner {
         return {};
     }
 
+    // Things that stand still in row r (a fence, a rock) may be in the way of a frog coming
+    // at z: how far it has to go sideways to pass them; 0 when the way is open.
+    float wayRound(int r, float z) const {
+        if (r >= int(lanes.rows.size())) return 0;
+        const float rowX = lanes.rows[r].x;
+        float lo = z, hi = z;
+        bool blocked = false;
+        // Grow the blocked stretch over every still thing that touches it.
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const Mover& h : lanes.hazards) {
+                if (std::abs(h.vz) >= kStill || h.turnsBack || h.maxX < rowX - kRowReach || h.minX > rowX + kRowReach)
+                    continue;
+                const float reach = h.half + hop.frogHalf + kHazardRoom;
+                const float a = h.z - reach, b = h.z + reach;
+                if (b < lo || a > hi) continue;
+                blocked = true;
+                if (a < lo) lo = a, grew = true;
+                if (b > hi) hi = b, grew = true;
+            }
+        }
+        return blocked ? std::min(z - lo, hi - z) : 0;
+    }
+
+    // A frog in a column blocked further on must go round first: a place from which the next
+    // row is blocked is no step forward, and the way round still to go costs as it shrinks.
+    float columnCost(const FrogState& s) const {
+        const float next = wayRound(s.row + 1, s.z);
+        const float after = wayRound(s.row + 2, s.z);
+        return (next > 0 ? kRowWorth : 0) + kColumnCost * std::max(next, after);
+    }
+
     float worth(const FrogState& s, double now) const {
         const float align = (s.row + 2 >= int(lanes.rows.size()) ? 1.5f : 1.0f) * kAlignWorth;
-        return kRowWorth * s.row - align * std::abs(s.z - targetZ) - kTimeCost * float(s.ready - now);
+        return kRowWorth * s.row - align * std::abs(s.z - targetZ) - kTimeCost * float(s.ready - now) -
+               columnCost(s);
     }
 
     // The best worth reachable from s in `depth` more hops; nothing when every way dies.

@@ -19,10 +19,14 @@ constexpr double kHorizon = 6.0;
 constexpr double kDiveEarly = 0.3, kDiveLate = 0.15;
 // The length of a dive until one has been seen from start to end.
 constexpr double kDiveGuess = 4.0;
+// A glide is kept clear of by this much either side, and until one has been seen from start
+// to end or twice, it is taken to last this long and to come back this often.
+constexpr double kGlideEarly = 2.2, kGlideLate = 0.2;
+constexpr double kGlideGuess = 6.0, kGlidePeriodGuess = 20.0;
 // A crocodile's jaw opens 10 to 12 s after the last time (the first time after the stage
 // starts, three quarters of a second later); the bite holds from then until it has shut.
 constexpr double kBiteMin = 10, kBiteMax = 12, kFirstBiteLag = 0.75;
-constexpr double kBiteEarly = 0.2, kBiteLate = 1.2;
+constexpr double kBiteEarly = 0.3, kBiteLate = 1.2;
 
 // When standing on a platform is deadly from now to the horizon.
 std::vector<Window> unsafeTimes(const Motion& m, double now, double sceneStart) {
@@ -33,6 +37,13 @@ std::vector<Window> unsafeTimes(const Motion& m, double now, double sceneStart) 
         if (m.divePeriod > length)
             for (double at = m.lastDive + m.divePeriod; at < now + kHorizon; at += m.divePeriod)
                 out.push_back({at - kDiveEarly, at + length + kDiveLate});
+    }
+    if (m.lastGlide > -1e8) {
+        const double length = std::max(m.glideLength, kGlideGuess);
+        const double period = m.glidePeriod > length ? m.glidePeriod : kGlidePeriodGuess;
+        if (now < m.lastGlide + length + kGlideLate) out.push_back({m.lastGlide, m.lastGlide + length + kGlideLate});
+        for (double at = m.lastGlide + period; at - kGlideEarly < now + kHorizon; at += period)
+            out.push_back({at - kGlideEarly, at + length + kGlideLate});
     }
     if (m.hasJaw) {
         const double last = m.lastBite > -1e8 ? m.lastBite : sceneStart + kFirstBiteLag;

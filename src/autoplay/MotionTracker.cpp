@@ -19,7 +19,7 @@ constexpr float kMoving = 0.3f;
 // A top this far below its highest has gone under; back within it, it is up again.
 constexpr float kUnder = 0.15f;
 // A part turned this far (radians) from its rest is moving: a jaw that opens.
-constexpr float kPartMoved = 0.1f;
+constexpr float kPartMoved = 0.005f;
 // A box whose length across the lanes changes by this much has turned.
 constexpr float kShapeChange = 0.5f;
 } // namespace
@@ -62,6 +62,20 @@ void MotionTracker::see(const Seen& seen, double now) {
     }
     t.under = under;
 
+    // Setting off from standing still and coming to a stop again: the start of each glide.
+    if (t.measured) {
+        const bool moving = std::abs(t.vz) > kMoving;
+        if (!moving) t.stillSeen = true;
+        if (moving && !t.gliding && t.stillSeen) {
+            if (t.lastGlide > -1e8) t.glidePeriod = now - t.lastGlide;
+            t.lastGlide = now;
+            t.gliding = true;
+        } else if (!moving && t.gliding) {
+            t.glideLength = now - t.lastGlide;
+            t.gliding = false;
+        }
+    }
+
     // A jaw at rest, then turned away from it: a bite begins.
     if (seen.partTurn >= 0) {
         t.hasJaw = true;
@@ -78,6 +92,7 @@ void MotionTracker::see(const Seen& seen, double now) {
 
 void MotionTracker::observe(const SceneView& view, double now) {
     if (startedAt_ < 0) startedAt_ = now;
+    now_ = now;
     for (const Seen& s : view.hazards) see(s, now);
     for (const Seen& s : view.platforms) see(s, now);
     for (const Goal& g : view.goals) see({g.key, g.box, -1}, now);
@@ -98,6 +113,9 @@ Motion MotionTracker::motionOf(std::uint64_t key) const {
     m.lastDive = t.lastDive;
     m.diveLength = t.diveLength;
     m.divePeriod = t.divePeriod;
+    m.lastGlide = t.lastGlide;
+    m.glideLength = t.gliding ? std::max(t.glideLength, now_ - t.lastGlide) : t.glideLength;
+    m.glidePeriod = t.glidePeriod;
     m.hasJaw = t.hasJaw;
     m.lastBite = t.lastBite;
     m.turning = t.turning;

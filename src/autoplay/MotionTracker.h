@@ -22,6 +22,9 @@ struct Motion {
     // Its dives: the start of the last one (-1e9: none seen), how long one lasts and the time
     // from one start to the next (0: not seen twice).
     double lastDive = -1e9, diveLength = 0, divePeriod = 0;
+    // Its glides: from standing still to on the move and still again (an island that slides
+    // away and back), like the dives.
+    double lastGlide = -1e9, glideLength = 0, glidePeriod = 0;
     bool hasJaw = false;       // it has a moving trigger part: a crocodile
     double lastBite = -1e9;    // when its jaw last began to move
     bool turning = false;      // its box changed shape as it turned (a turning bridge)
@@ -52,6 +55,8 @@ private:
         bool turnsBack = false;
         bool under = false;
         double lastDive = -1e9, diveLength = 0, divePeriod = 0;
+        bool stillSeen = false, gliding = false;
+        double lastGlide = -1e9, glideLength = 0, glidePeriod = 0;
         bool hasJaw = false;
         float restTurn = 1e9f;
         bool biting = false;
@@ -63,6 +68,7 @@ private:
 
     std::unordered_map<std::uint64_t, Track> tracks_;
     double startedAt_ = -1;
+    double now_ = 0;
 };
 
 } // namespace autoplay

@@ -200,11 +200,13 @@ std::vector<mw::InputAction> StageBot::play(mw::World& world) {
             if (std::abs(row.platforms[i].z - at.z) <= row.platforms[i].half) frog.platform = i;
         if (frog.platform < 0) return {}; // in the water already, or still falling onto it
         const float platformVz = row.platforms[frog.platform].vz;
-        frog.vz = platformVz * hop_.rideShare;
+        frog.vz = row.platforms[frog.platform].turnsBack ? 0 : platformVz * hop_.rideShare;
         if (driftMeasured_) {
             frog.vz = driftZ_;
             // How much of the drift a frog takes on, for the landings the plan looks at.
-            if (std::abs(platformVz) > 0.5f) hop_.rideShare = std::clamp(driftZ_ / platformVz, 0.0f, 1.0f);
+            // What glides to and fro slides from under the frog: it tells nothing of a drift.
+            if (std::abs(platformVz) > 0.5f && !row.platforms[frog.platform].turnsBack)
+                hop_.rideShare = std::clamp(driftZ_ / platformVz, 0.0f, 1.0f);
         }
     }
     const Decision decision = planHop(lanes, hop_, frog, targetZ(lanes, at.z));

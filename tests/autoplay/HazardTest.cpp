@@ -105,11 +105,11 @@ TEST(BotHazards, CrocodileBitesAreKeptClearOf) {
         bool unsafe;
     };
     const Case cases[] = {
-        {5, 5, 10.5, false},    // no bite seen yet: none before 10.75 s into the stage
+        {5, 5, 10.4, false},    // no bite seen yet: none before 10.75 s into the stage
         {5, 10.7, 10.8, true},  // the first may come then
         {5, 13.2, 13.3, true},  // or as late as 12.75, and it holds a second
         {13, 13.1, 19, false},   // seen at 11.75: the next is 10 to 12 s later
-        {18, 18, 21.5, false},
+        {18, 18, 21.4, false},
         {18, 21.6, 21.7, true},
         {18, 24.8, 24.9, true},
         {18, 25.0, 25.5, false},
@@ -149,6 +149,30 @@ TEST(BotHazards, PlanesComeInAndSnakesTurnBack) {
     EXPECT_TRUE(snake.turnsBack);
     EXPECT_NEAR(lanes.zAt(snake, 9.5), airAndSnake(9.5).hazards[1].box.centre().z, 0.5f);
     EXPECT_NEAR(lanes.zAt(snake, 11.0), airAndSnake(11.0).hazards[1].box.centre().z, 0.5f);
+}
+
+// An island that slides 10 along the lane and back, 3 s each way, at 3 s and every 21 s: it
+// slides from under a frog, so the bot keeps off it while it glides and when the next is due.
+SceneView islandLane(double t) {
+    SceneView view = stage();
+    const double run = t < 3 ? -1 : std::fmod(t - 3, 21);
+    const float away = run < 0 || run > 6 ? 0 : 10 * float(run < 3 ? run / 3 : (6 - run) / 3);
+    view.platforms.push_back({8, boxAt(kRiverX, -12 + away, 4)});
+    return view;
+}
+
+TEST(BotHazards, GlidingIslandsAreKeptOffWhenTheyMove) {
+    MotionTracker tracker;
+    watch(tracker, 40, islandLane);
+    const autoplay::Motion m = tracker.motionOf(8);
+    EXPECT_NEAR(m.glidePeriod, 21, 0.2);
+    EXPECT_NEAR(m.glideLength, 6, 0.5);
+    const Lanes lanes = readLanes(islandLane(40), tracker, {}, 40);
+    const autoplay::Mover& island = onlyPlatform(lanes);
+    EXPECT_TRUE(island.turnsBack);
+    EXPECT_FALSE(island.unsafeDuring(40, 42.5)); // home and still
+    EXPECT_TRUE(island.unsafeDuring(43.0, 43.1));  // the next glide may come early
+    EXPECT_TRUE(island.unsafeDuring(50.0, 50.1));  // and lasts
 }
 
 // A bridge turned across the lanes lies over three rows: it is no footing in any of them.

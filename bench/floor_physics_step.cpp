@@ -16,6 +16,8 @@ namespace {
 constexpr float kStageHalfWidth = 60;
 constexpr float kStep = 0.02f;
 constexpr float kFriction = 0.7745967f, kSpinningFriction = 0.4472136f, kRollingFriction = 1e-3f;
+// A body's default angular drag of 0.05 a second, as the engine hands it to Bullet at this step.
+const float kAngularDamping = 1 - std::pow(1 + 0.05f * kStep, -1 / kStep);
 
 // What each collision object is, for the pair filter (kept in its user index).
 enum Kind { Ground, Frog, Vehicle, Log, LogTop, Zone };
@@ -82,6 +84,7 @@ struct Floor {
         auto b = std::make_unique<btRigidBody>(kinematic ? 0 : mass, nullptr, shape, inertia);
         b->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
         tag(*b, kind, bodies++);
+        if (!kinematic) b->setDamping(0, kAngularDamping);
         if (kinematic) b->setCollisionFlags(b->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         b->forceActivationState(DISABLE_DEACTIVATION);
         btRigidBody* raw = b.get();
@@ -134,6 +137,32 @@ struct Floor {
             fixed(o + btVector3(-kStageHalfWidth + float(i % 30) * 4, 0, 1 + float(i / 30) * 8), {3, 2, 3}, Zone);
     }
 
+    // The engine's contact rule for bodies of one box (BulletPlainBoxes.cpp): each pair's
+    // contact points are refreshed against today's poses before the box test, and let go once
+    // the two boxes' bounds part. Without it a resting box turned by a teleport drops through
+    // its support for a step, and a sliding one keeps two or three points where it should
+    // keep four; the floor must have the contacts the game has.
+    void keepContacts() {
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            if (m->getNumContacts() == 0) continue;
+            const btCollisionObject& a = *m->getBody0();
+            const btCollisionObject& b = *m->getBody1();
+            const auto isBody = [](const btCollisionObject& o) {
+                const Kind k = g_roles[static_cast<std::size_t>(o.getUserIndex())].kind;
+                return k == Frog || k == Vehicle || k == Log;
+            };
+            if (!isBody(a) && !isBody(b)) continue;
+            btVector3 loA, hiA, loB, hiB;
+            a.getCollisionShape()->getAabb(a.getWorldTransform(), loA, hiA);
+            b.getCollisionShape()->getAabb(b.getWorldTransform(), loB, hiB);
+            if (TestAabbAgainstAabb2(loA, hiA, loB, hiB))
+                m->refreshContactPoints(a.getWorldTransform(), b.getWorldTransform());
+            else
+                m->clearManifold();
+        }
+    }
+
     // What the game's behaviours and the engine's sync do each step, done directly.
     void step() {
         for (Car& c : cars) {
@@ -154,6 +183,7 @@ struct Floor {
                 l.tops[k]->setWorldTransform(
                     btTransform(btQuaternion::getIdentity(), t.getOrigin() + btVector3(k ? 1.2f : -1.2f, 0.5f, 0)));
         }
+        keepContacts();
         world.stepSimulation(kStep, 0, kStep);
         // The contacts the engine turns into events, read the same way.
         int touching = 0;
@@ -163,11 +193,15 @@ struct Floor {
     }
 };
 
+// One timed step, kept out of line so that a profile can count the timed steps apart from the
+// set-up and the settling (bench/run-all does).
+[[gnu::noinline]] void timedStep(Floor& floor) { floor.step(); }
+
 void BM_FloorPhysicsStep(benchmark::State& state) {
     g_roles.clear();
     Floor floor(static_cast<int>(state.range(0)));
     for (int i = 0; i < 50; ++i) floor.step();
-    for (auto _ : state) floor.step();
+    for (auto _ : state) timedStep(floor);
     state.counters["objects"] = double(floor.world.getNumCollisionObjects());
 }
 BENCHMARK(BM_FloorPhysicsStep)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);

@@ -101,12 +101,16 @@ void buildStage(World& world, Vec3 o) {
     }
 }
 
+// One timed step, kept out of line so that a profile can count the timed steps apart from the
+// set-up and the settling (bench/run-all does).
+[[gnu::noinline]] void timedStep(World& world) { world.frame(world.settings().fixedDeltaTime); }
+
 // The argument is the number of stage copies: 1 is the bench world, 8 shows how cost grows.
 void BM_PhysicsStep(benchmark::State& state) {
     World world;
     for (int k = 0; k < state.range(0); ++k) buildStage(world, {0, 0, 80.0f * float(k)});
     for (int i = 0; i < 50; ++i) world.frame(world.settings().fixedDeltaTime); // let things settle
-    for (auto _ : state) world.frame(world.settings().fixedDeltaTime);
+    for (auto _ : state) timedStep(world);
     state.counters["objects"] = double(world.objectCount());
 }
 BENCHMARK(BM_PhysicsStep)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);

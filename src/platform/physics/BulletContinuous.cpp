@@ -56,12 +56,12 @@ private:
 void BulletWorld::sweepFastBodies() {
     for (auto& s : bodies_) {
         btRigidBody& body = *s->body;
-        const btScalar radius = body.getCcdSweptSphereRadius();
+        const btScalar radius = s->sweepRadius;
         if (!s->inWorld || s->applied.kinematic || radius <= 0) continue;
         const btVector3 from = s->stepStartTransform.getOrigin();
         btTransform end = body.getWorldTransform();
         const btVector3 to = end.getOrigin();
-        if ((to - from).length2() <= body.getCcdSquareMotionThreshold()) continue;
+        if ((to - from).length2() <= radius * radius) continue;
         btSphereShape sphere(radius);
         FirstSolidInTheWay first(*this, body, from, to, *dynamics_->getPairCache());
         dynamics_->convexSweepTest(&sphere, btTransform(btMatrix3x3::getIdentity(), from),

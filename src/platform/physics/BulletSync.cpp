@@ -76,21 +76,19 @@ btScalar bulletDamping(float drag, double dt) {
 
 btVector3 freeAxes(bool x, bool y, bool z) { return {x ? 0.f : 1.f, y ? 0.f : 1.f, z ? 0.f : 1.f}; }
 
-// Sweeps a small dynamic body's motion with the sphere that fits inside its solid shape, once
-// the body moves farther in a step than that sphere's radius; anything else is not swept.
-void configureContinuousCollision(btRigidBody& body, const btCollisionShape& shape, bool hasShape, bool wanted) {
-    btScalar radius = 0;
-    if (wanted && hasShape) {
-        btVector3 lo, hi;
-        shape.getAabb(btTransform::getIdentity(), lo, hi);
-        const btVector3 size = hi - lo;
-        const btScalar smallest = std::min({size.x(), size.y(), size.z()});
-        if (size.x() <= RigidBody::kContinuousCollisionSize && size.y() <= RigidBody::kContinuousCollisionSize &&
-            size.z() <= RigidBody::kContinuousCollisionSize)
-            radius = smallest / 2;
-    }
-    body.setCcdSweptSphereRadius(radius);
-    body.setCcdMotionThreshold(radius);
+// The radius of the sphere that fits inside a small dynamic body's solid shape: the engine
+// sweeps the body's motion with it once the body moves farther in a step than that radius.
+// Zero for anything that is not swept. Bullet's own sweep is left off: it takes only convex
+// shapes, so it would sweep a body of one box and not one of several.
+btScalar sweepRadius(const btCollisionShape& shape, bool hasShape, bool wanted) {
+    if (!wanted || !hasShape) return 0;
+    btVector3 lo, hi;
+    shape.getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 size = hi - lo;
+    if (size.x() > RigidBody::kContinuousCollisionSize || size.y() > RigidBody::kContinuousCollisionSize ||
+        size.z() > RigidBody::kContinuousCollisionSize)
+        return 0;
+    return std::min({size.x(), size.y(), size.z()}) / 2;
 }
 
 } // namespace
@@ -142,10 +140,10 @@ void BulletWorld::syncFromScene(double dt) {
         BodySlot* owner = ownerOf(c->object());
         if (owner && !c->isTrigger) {
             dropColliderSlot(e);
-            const Collider::LocalBox box = c->localBox();
-            owner->wanted.push_back({e.serial, c, boxInFrame(owner->owner->object(), c->object(), box.center),
-                                     halfExtentsOf(c->object(), box.size)});
+            const BoxInFrame& f = boxInBodyFrame(e, owner->owner->object());
+            owner->wanted.push_back({e.serial, c, f.local, f.halfExtents});
         } else {
+            if (!owner) e.inFrame.reset();
             syncCollider(e, owner);
         }
     }
@@ -207,30 +205,62 @@ void BulletWorld::startKinematicMoves(btDynamicsWorld* dynamics, btScalar dt) {
     }
 }
 
+const BoxInFrame& BulletWorld::boxInBodyFrame(ColliderEntry& entry, const SceneObject& frame) {
+    if (!entry.inFrame) entry.inFrame = std::make_unique<BoxInFrame>();
+    BoxInFrame& f = *entry.inFrame;
+    const SceneObject& object = entry.collider->object();
+    const Collider::LocalBox box = entry.collider->localBox();
+    const Vec3 frameScale = frame.lossyScale();
+    bool same = f.frame == &frame && f.frameScale == frameScale && f.box == box;
+    std::size_t depth = 0;
+    for (const SceneObject* o = &object; same && o && o != &frame; o = o->parent(), ++depth)
+        same = depth < f.chain.size() &&
+               f.chain[depth] == LocalPose{o->localPosition(), o->localRotation(), o->localScale()};
+    if (same && depth == f.chain.size()) return f;
+
+    f.frame = &frame;
+    f.frameScale = frameScale;
+    f.box = box;
+    f.chain.clear();
+    for (const SceneObject* o = &object; o && o != &frame; o = o->parent())
+        f.chain.push_back({o->localPosition(), o->localRotation(), o->localScale()});
+    f.local = boxInFrame(frame, object, box.center);
+    f.halfExtents = halfExtentsOf(object, box.size);
+    return f;
+}
+
 void BulletWorld::syncCollider(ColliderEntry& entry, BodySlot* owner) {
     Collider& c = *entry.collider;
     const SceneObject& object = c.object();
-    const Collider::LocalBox box = c.localBox();
     const bool trigger = c.isTrigger;
     const int layer = object.layer();
+    RigidBody* follows = owner ? owner->owner : nullptr;
+    if (owner) {
+        // A follower: placed against its body every step.
+        const BoxInFrame& f = boxInBodyFrame(entry, owner->owner->object());
+        const btTransform pose = owner->body->getWorldTransform() * toBt(f.local);
+        if (ColliderSlot* s = entry.slot.get();
+            s && s->follows == follows && s->proxy.trigger == trigger && s->proxy.layer == layer && s->halfExtents == f.halfExtents) {
+            s->object->setWorldTransform(pose);
+            return;
+        }
+        dropColliderSlot(entry);
+        makeColliderSlot(entry, follows, f.halfExtents, Pose{}, pose);
+        return;
+    }
+    const Collider::LocalBox box = c.localBox();
     // A static collider whose object has not moved and whose box is as it was: nothing to do.
-    if (ColliderSlot* s = entry.slot.get(); s && !owner && !s->follows && s->seenPoseVersion == object.poseVersion() &&
+    if (ColliderSlot* s = entry.slot.get(); s && !s->follows && s->seenPoseVersion == object.poseVersion() &&
                                             s->seenBox == box && s->proxy.trigger == trigger && s->proxy.layer == layer)
         return;
     const Vec3 half = halfExtentsOf(object, box.size);
-    RigidBody* follows = owner ? owner->owner : nullptr;
-    // A static collider's pose is compared as the scene gives it; a follower's always moves.
-    const Pose scene = owner ? Pose{} : boxInWorld(object, box.center);
-    const btTransform pose =
-        owner ? owner->body->getWorldTransform() * toBt(boxInFrame(owner->owner->object(), object, box.center))
-              : toBt(scene);
+    const Pose scene = boxInWorld(object, box.center);
+    const btTransform pose = toBt(scene);
 
     if (entry.slot) {
         ColliderSlot& s = *entry.slot;
-        if (s.follows == follows && s.proxy.trigger == trigger && s.proxy.layer == layer && s.halfExtents == half) {
-            if (follows) {
-                s.object->setWorldTransform(pose);
-            } else if (scene != s.pose) {
+        if (!s.follows && s.proxy.trigger == trigger && s.proxy.layer == layer && s.halfExtents == half) {
+            if (scene != s.pose) {
                 s.pose = scene;
                 s.object->setWorldTransform(pose);
                 dynamics_->updateSingleAabb(s.object.get());
@@ -242,12 +272,18 @@ void BulletWorld::syncCollider(ColliderEntry& entry, BodySlot* owner) {
         // Anything else that changed alters what it may touch: it enters Bullet afresh.
         dropColliderSlot(entry);
     }
+    makeColliderSlot(entry, nullptr, half, scene, pose);
+    entry.slot->seenPoseVersion = object.poseVersion();
+    entry.slot->seenBox = box;
+}
 
+void BulletWorld::makeColliderSlot(ColliderEntry& entry, RigidBody* follows, const Vec3& half, const Pose& scene,
+                                   const btTransform& pose) {
+    Collider& c = *entry.collider;
+    const bool trigger = c.isTrigger;
     entry.slot = std::make_unique<ColliderSlot>();
     ColliderSlot& s = *entry.slot;
     s.collider = &c;
-    s.seenPoseVersion = object.poseVersion();
-    s.seenBox = box;
     s.follows = follows;
     s.halfExtents = half;
     s.pose = scene;
@@ -264,7 +300,7 @@ void BulletWorld::syncCollider(ColliderEntry& entry, BodySlot* owner) {
     s.object->forceActivationState(follows ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     s.proxy.body = follows;
     s.proxy.trigger = trigger;
-    s.proxy.layer = layer;
+    s.proxy.layer = c.object().layer();
     s.proxy.parts = {&c};
     s.object->setUserPointer(&s.proxy);
     dynamics_->addCollisionObject(s.object.get());
@@ -275,28 +311,31 @@ void BulletWorld::buildCompound(BodySlot& s) {
         s.wanted.clear();
         return;
     }
-    const bool sameBoxes = s.wanted.size() == s.built.size() &&
+    const bool plainBox = s.wanted.size() == 1 && s.wanted.front().local == Pose{};
+    const bool sameBoxes = plainBox == s.plainBox && s.wanted.size() == s.built.size() &&
                            std::equal(s.wanted.begin(), s.wanted.end(), s.built.begin(), [](const Part& a, const Part& b) {
                                return a.serial == b.serial && a.halfExtents == b.halfExtents;
                            });
     if (sameBoxes) {
-        // Only moved within the body: keep the shape, so that contacts carry on.
+        // Only moved within the body: keep the shape, so that contacts carry on. (A plain box
+        // that moved would not be plain any more.)
         for (std::size_t i = 0; i < s.wanted.size(); ++i)
             if (!(s.wanted[i].local == s.built[i].local))
                 s.shape->updateChildTransform(static_cast<int>(i), toBt(s.wanted[i].local), false);
         s.shape->recalculateLocalAabb();
     } else {
-        auto shape = std::make_unique<btCompoundShape>(false, static_cast<int>(s.wanted.size()));
+        auto shape = std::make_unique<btCompoundShape>(false, plainBox ? 0 : static_cast<int>(s.wanted.size()));
         std::vector<std::unique_ptr<btBoxShape>> boxes;
         for (const Part& part : s.wanted) {
             boxes.push_back(std::make_unique<btBoxShape>(toBt(part.halfExtents)));
-            shape->addChildShape(toBt(part.local), boxes.back().get());
+            if (!plainBox) shape->addChildShape(toBt(part.local), boxes.back().get());
         }
         const bool wasIn = s.inWorld;
         leaveWorld(s);
-        s.body->setCollisionShape(shape.get());
+        s.body->setCollisionShape(plainBox ? static_cast<btCollisionShape*>(boxes.front().get()) : shape.get());
         s.shape = std::move(shape);
         s.boxes = std::move(boxes);
+        s.plainBox = s.proxy.plainBox = plainBox;
         s.proxy.parts.clear();
         for (const Part& part : s.wanted) s.proxy.parts.push_back(part.collider);
         if (wasIn) enterWorld(s);
@@ -331,7 +370,7 @@ void BulletWorld::configure(BodySlot& s, double dt) {
             mass = kMinMass;
         }
         btVector3 inertia(mass / 6, mass / 6, mass / 6); // a unit cube, for a body without solid shape
-        if (!s.built.empty()) s.shape->calculateLocalInertia(mass, inertia);
+        if (!s.built.empty()) body.getCollisionShape()->calculateLocalInertia(mass, inertia);
         body.setCollisionFlags(body.getCollisionFlags() &
                                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
         body.setMassProps(mass, inertia);
@@ -356,7 +395,7 @@ void BulletWorld::configure(BodySlot& s, double dt) {
 
     const btVector3 linear = freeAxes(rb.freezePositionX, rb.freezePositionY, rb.freezePositionZ);
     const btVector3 angular = freeAxes(rb.freezeRotationX, rb.freezeRotationY, rb.freezeRotationZ);
-    configureContinuousCollision(body, *s.shape, !s.built.empty(), rb.continuousCollision && !rb.isKinematic);
+    s.sweepRadius = sweepRadius(*body.getCollisionShape(), !s.built.empty(), rb.continuousCollision && !rb.isKinematic);
     body.setLinearFactor(linear);
     body.setAngularFactor(angular);
     body.setLinearVelocity(body.getLinearVelocity() * linear);

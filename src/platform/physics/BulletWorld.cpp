@@ -40,7 +40,8 @@ bool live(const Component& c) {
 }
 
 Collider* Proxy::partAt(int index) const {
-    if (!isBody) return parts.empty() ? nullptr : parts.front();
+    // A collider's own object, or a body whose one box is its whole shape: Bullet names no child.
+    if (!isBody || plainBox) return parts.empty() ? nullptr : parts.front();
     if (index < 0 || static_cast<std::size_t>(index) >= parts.size()) return nullptr;
     return parts[static_cast<std::size_t>(index)];
 }
@@ -143,7 +144,7 @@ auto serialBelow = [](const ColliderEntry& e, std::uint64_t serial) { return e.s
 void BulletWorld::add(Collider& c) {
     const auto at = std::lower_bound(colliders_.begin(), colliders_.end(), c.serial(), serialBelow);
     if (at != colliders_.end() && at->serial == c.serial()) return;
-    colliders_.insert(at, ColliderEntry{c.serial(), &c, nullptr});
+    colliders_.insert(at, ColliderEntry{c.serial(), &c, nullptr, nullptr});
 }
 
 ColliderEntry* BulletWorld::colliderEntry(std::uint64_t serial) {
@@ -221,6 +222,7 @@ void BulletWorld::warn(BodySlot& s, const std::string& text) {
 void BulletWorld::step(double dt) {
     syncFromScene(dt);
     applyForces();
+    preparePlainBoxContacts();
     dynamics_->stepSimulation(static_cast<btScalar>(dt), 0, static_cast<btScalar>(dt));
     sweepFastBodies();
     writeBack();

@@ -31,6 +31,7 @@ struct Proxy {
     bool isBody = false;       // the body's own object: the compound of its solid colliders
     bool dynamic = false;      // isBody, and the body is not kinematic
     bool trigger = false;
+    bool plainBox = false;     // isBody, and its one box is the whole shape
     int layer = 0;
     std::vector<Collider*> parts; // compound children by child index, or the one collider
 
@@ -50,6 +51,10 @@ struct BodySlot {
     RigidBody* owner = nullptr;
     std::unique_ptr<btCompoundShape> shape;
     std::vector<std::unique_ptr<btBoxShape>> boxes;
+    // One box centred on the body and square to it is the body's shape itself, not a compound
+    // of one: Bullet's compound walk costs more than the box test it leads to.
+    bool plainBox = false;
+    btScalar sweepRadius = 0; // the engine's own sweep of fast small bodies (BulletContinuous.cpp)
     std::unique_ptr<btRigidBody> body;
     Proxy proxy;
     std::vector<Part> built;  // what the compound holds
@@ -91,11 +96,32 @@ struct ColliderSlot {
     Collider::LocalBox seenBox;
 };
 
+// An object's own position, rotation and scale under its parent.
+struct LocalPose {
+    Vec3 position{0, 0, 0};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1, 1, 1};
+    bool operator==(const LocalPose&) const = default;
+};
+
+// A collider's box in the frame of the body it moves with, and what it was worked out from:
+// the body's scale, the box, and the local poses of the objects from the collider's up to the
+// body's. While those stay, so does the box, however the body moves.
+struct BoxInFrame {
+    const SceneObject* frame = nullptr;
+    Vec3 frameScale{0, 0, 0};
+    Collider::LocalBox box;
+    std::vector<LocalPose> chain; // the collider's object first
+    Pose local;
+    Vec3 halfExtents{0, 0, 0};
+};
+
 // A collider taken up by the physics world, and its own collision object if it has one.
 struct ColliderEntry {
     std::uint64_t serial = 0;
     Collider* collider = nullptr;
     std::unique_ptr<ColliderSlot> slot;
+    std::unique_ptr<BoxInFrame> inFrame; // while it moves with a body
 };
 
 struct JointSlot {
@@ -110,14 +136,15 @@ struct JointSlot {
 // Still part of the scene: not removed, its object not being destroyed.
 bool live(const Component& c);
 
-// Two colliders touching after a step, the lower serial first.
+// Two colliders touching after a step, the lower serial first; and the contact point that
+// stands for the pair, read only if the touch is new.
 struct Touch {
     std::uint64_t lo = 0, hi = 0;
+    const btManifoldPoint* contact = nullptr;
+    bool swapped = false; // the lower serial is Bullet's second object
     bool trigger = false;
     Collider* colliders[2] = {nullptr, nullptr};
     RigidBody* bodies[2] = {nullptr, nullptr};
-    Vec3 point{0, 0, 0};
-    Vec3 normalOnLo{0, 0, 0}; // pushes the lower-serial side away from the other
 };
 
 class BulletWorld {
@@ -147,11 +174,16 @@ private:
     void syncFromScene(double dt);
     void syncBodyPose(BodySlot& s);
     void syncCollider(ColliderEntry& entry, BodySlot* owner);
+    static const BoxInFrame& boxInBodyFrame(ColliderEntry& entry, const SceneObject& frame);
+    void makeColliderSlot(ColliderEntry& entry, RigidBody* follows, const Vec3& half, const Pose& scene,
+                          const btTransform& pose);
     void buildCompound(BodySlot& s);
     void configure(BodySlot& s, double dt);
     void applyForces();
     static void startKinematicMoves(btDynamicsWorld* dynamics, btScalar dt);
     void writeBack();
+    // contacts of one-box bodies as a compound of one would have them (BulletPlainBoxes.cpp)
+    void preparePlainBoxContacts();
     // continuous collision (BulletContinuous.cpp)
     void sweepFastBodies();
     void refilterAll();
@@ -162,7 +194,8 @@ private:
     void dropConstraintsOf(BodySlot& s);
 
     // events (ContactEvents.cpp)
-    std::vector<Touch> touching() const;
+    void findTouching(); // into touching_
+
     void reportNewTouches();
 
     void enterWorld(BodySlot& s);
@@ -199,6 +232,7 @@ private:
     std::vector<BodySlot*> bodyByObjectIndex_;
     std::vector<std::uint32_t> bodyIndicesSet_;
 
+    std::vector<Touch> touching_; // this step's, sorted by pair; kept to save its memory
     std::vector<std::pair<std::uint64_t, std::uint64_t>> touchingBefore_; // sorted
 };
 

@@ -75,8 +75,8 @@ void deliver(const ContactEvent& e, int self) {
 
 } // namespace
 
-std::vector<Touch> BulletWorld::touching() const {
-    std::vector<Touch> out;
+void BulletWorld::findTouching() {
+    touching_.clear();
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -85,8 +85,10 @@ std::vector<Touch> BulletWorld::touching() const {
         const auto* p0 = static_cast<const Proxy*>(m->getBody0()->getUserPointer());
         const auto* p1 = static_cast<const Proxy*>(m->getBody1()->getUserPointer());
         if (!p0 || !p1) continue;
+        // Between two single boxes every point names the same pair: the first will do.
+        const bool onePair = (!p0->isBody || p0->plainBox) && (!p1->isBody || p1->plainBox);
         const Collider* lastPair[2] = {nullptr, nullptr};
-        for (int k = 0; k < points; ++k) {
+        for (int k = 0; k < (onePair ? 1 : points); ++k) {
             const btManifoldPoint& pt = m->getContactPoint(k);
             Collider* c0 = p0->partAt(pt.m_index0);
             Collider* c1 = p1->partAt(pt.m_index1);
@@ -99,29 +101,28 @@ std::vector<Touch> BulletWorld::touching() const {
             Touch t;
             t.lo = swap ? c1->serial() : c0->serial();
             t.hi = swap ? c0->serial() : c1->serial();
+            t.contact = &pt;
+            t.swapped = swap;
             t.trigger = p0->trigger || p1->trigger;
             t.colliders[0] = swap ? c1 : c0;
             t.colliders[1] = swap ? c0 : c1;
             t.bodies[0] = swap ? p1->body : p0->body;
             t.bodies[1] = swap ? p0->body : p1->body;
-            t.point = toVec3((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * btScalar(0.5));
-            // Bullet's normal points from body 1 toward body 0.
-            const Vec3 normal = toVec3(pt.m_normalWorldOnB);
-            t.normalOnLo = swap ? -normal : normal;
-            out.push_back(t);
+            touching_.push_back(t);
         }
     }
     // Manifolds come in a fixed order, so the point kept for each pair is the same every run.
-    std::stable_sort(out.begin(), out.end(), [](const Touch& a, const Touch& b) { return keyOf(a) < keyOf(b); });
-    out.erase(std::unique(out.begin(), out.end(), [](const Touch& a, const Touch& b) { return keyOf(a) == keyOf(b); }),
-              out.end());
-    return out;
+    std::stable_sort(touching_.begin(), touching_.end(),
+                     [](const Touch& a, const Touch& b) { return keyOf(a) < keyOf(b); });
+    touching_.erase(std::unique(touching_.begin(), touching_.end(),
+                                [](const Touch& a, const Touch& b) { return keyOf(a) == keyOf(b); }),
+                    touching_.end());
 }
 
 void BulletWorld::reportNewTouches() {
-    const std::vector<Touch> now = touching();
+    findTouching();
     std::vector<ContactEvent> events;
-    for (const Touch& t : now) {
+    for (const Touch& t : touching_) {
         if (std::binary_search(touchingBefore_.begin(), touchingBefore_.end(), keyOf(t))) continue;
         ContactEvent e;
         e.trigger = t.trigger;
@@ -130,12 +131,15 @@ void BulletWorld::reportNewTouches() {
             e.sides[i].body = ComponentHandle(t.bodies[i]);
             if (t.bodies[i] && t.bodies[i]->slot_) e.sides[i].velocity = t.bodies[i]->slot_->impactVelocity;
         }
-        e.point = t.point;
-        e.normalOnFirst = t.normalOnLo;
+        const btManifoldPoint& pt = *t.contact;
+        e.point = toVec3((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * btScalar(0.5));
+        // Bullet's normal points from its second object toward its first.
+        const Vec3 normal = toVec3(pt.m_normalWorldOnB);
+        e.normalOnFirst = t.swapped ? -normal : normal;
         events.push_back(e);
     }
     touchingBefore_.clear();
-    for (const Touch& t : now) touchingBefore_.push_back(keyOf(t));
+    for (const Touch& t : touching_) touchingBefore_.push_back(keyOf(t));
 
     for (const ContactEvent& e : events) {
         deliver(e, 0);

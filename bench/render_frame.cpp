@@ -3,13 +3,22 @@
 // buttons, sliders, labels, two of them changing every frame), against the same scene's
 // frame with the null renderer of headless runs. Wall-clock time: the software rasteriser
 // draws on threads of its own.
+//
+//   bench_render_frame --record DRAWS PNG [FRAMES]
+// instead writes what the renderer drew in each of FRAMES frames (default 300; draw_file.h)
+// and the last one's picture, for the bare-GL floor (bench_floor_render) to draw and compare.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
 
+#include "drawn_frames.h"
 #include "platform/app/EngineComponents.h"
 #include "platform/app/WindowedSession.h"
 #include "platform/core/World.h"
@@ -127,6 +136,45 @@ void BM_NullRendererFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_NullRendererFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The frames BM_RenderFrame times, recorded for the floor.
+int record(const char* draws, const char* picture, int frames) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    mw::World world;
+    world.time().targetFrameRate = 100;
+    std::string error;
+    auto session = mw::WindowedSession::open(world, mw::WindowSettings{}, error);
+    if (!session) {
+        std::fprintf(stderr, "bench_render_frame: no offscreen window: %s\n", error.c_str());
+        return 1;
+    }
+    buildStage(world);
+    world.frame(0.01);
+    session->renderer().render(world);
+    try {
+        bench::DrawRecorder recorder(draws);
+        for (int i = 0; i < frames; ++i) {
+            world.frame(0.01);
+            session->renderer().render(world);
+            recorder.frame(session->glRenderer().lastFrame());
+            if (i + 1 == frames && !session->renderer().screenshot(picture)) return 1;
+            session->present();
+        }
+        recorder.close();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_render_frame: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc >= 4 && std::strcmp(argv[1], "--record") == 0)
+        return record(argv[2], argv[3], argc > 4 ? std::max(1, std::atoi(argv[4])) : 300);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

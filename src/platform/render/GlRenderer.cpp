@@ -16,6 +16,25 @@ namespace mw {
 struct GlRenderer::Passes {
     std::unique_ptr<gl::ScenePass> scene;
     std::unique_ptr<gl::InterfacePass> interface;
+    // Set when the last frame's drawing was queued; passed once the GPU has drawn it.
+    GLsync lastFrameDrawn = nullptr;
+
+    ~Passes() {
+        if (lastFrameDrawn) glDeleteSync(lastFrameDrawn);
+    }
+
+    // At most one frame is queued behind the one being drawn. A driver that does not wait at
+    // the swap (a software rasteriser with no screen behind it) would otherwise let the game
+    // run frames ahead, each queued with its own copy of the frame's geometry and state:
+    // hundreds of megabytes, and input seen that much later.
+    void waitForLastFrame() {
+        if (!lastFrameDrawn) return;
+        constexpr GLuint64 kPatienceNs = 100'000'000;
+        GLenum status = GL_TIMEOUT_EXPIRED;
+        while (status == GL_TIMEOUT_EXPIRED) status = glClientWaitSync(lastFrameDrawn, GL_SYNC_FLUSH_COMMANDS_BIT, kPatienceNs);
+        glDeleteSync(lastFrameDrawn);
+        lastFrameDrawn = nullptr;
+    }
 };
 
 std::unique_ptr<GlRenderer> GlRenderer::create(bool openGlEs, std::string& error, InterfaceSource interface,
@@ -35,10 +54,25 @@ GlRenderer::GlRenderer(std::unique_ptr<Passes> passes, InterfaceSource interface
 GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::render(World& world) {
+    passes_->waitForLastFrame();
     width_ = world.screenWidth();
     height_ = world.screenHeight();
     passes_->scene->draw(world, width_, height_);
-    passes_->interface->draw(interface_ ? interface_(world) : InterfaceDrawing{}, width_, height_);
+    if (interface_)
+        shownInterface_ = interface_(world);
+    else
+        shownInterface_.clear();
+    passes_->interface->draw(shownInterface_, width_, height_);
+    passes_->lastFrameDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+DrawnFrame GlRenderer::lastFrame() const {
+    DrawnFrame frame;
+    frame.width = width_;
+    frame.height = height_;
+    passes_->scene->describe(frame);
+    frame.interface = shownInterface_;
+    return frame;
 }
 
 bool GlRenderer::screenshot(const std::string& path) {

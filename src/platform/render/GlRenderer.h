@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/DrawnFrame.h"
 #include "platform/render/InterfaceDrawing.h"
 #include "platform/render/Renderer.h"
 
@@ -29,6 +30,9 @@ public:
     // Waits until the GPU has finished the frame, for timing it.
     void finish();
 
+    // What the last frame drew, in plain numbers.
+    DrawnFrame lastFrame() const;
+
     // Labels held as textures now (for the cache's tests).
     std::size_t cachedLabels() const;
 
@@ -38,6 +42,7 @@ private:
     std::unique_ptr<Passes> passes_;
     InterfaceSource interface_;
     int width_ = 0, height_ = 0; // of the last frame
+    InterfaceDrawing shownInterface_; // the last frame's, kept (with its room) for the next
 };
 
 } // namespace mw

@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
+#include "platform/render/DrawnFrame.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/gl/Shaders.h"
@@ -83,11 +84,15 @@ void ScenePass::draw(World& world, int width, int height) {
     glDepthMask(GL_TRUE);
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!seeing || width <= 0 || height <= 0) return;
+    background_ = background;
+    sawScene_ = seeing && width > 0 && height > 0;
+    if (!sawScene_) return;
 
     const CameraView view = cameraView(*camera, camera->object(), static_cast<float>(width) / static_cast<float>(height));
     collect(world, view);
     const Lighting light = lighting(world);
+    shownViewProjection_ = view.viewProjection;
+    light_ = light;
 
     glUseProgram(program_.id());
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
@@ -116,6 +121,31 @@ void ScenePass::draw(World& world, int width, int height) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
+}
+
+void ScenePass::describe(DrawnFrame& frame) const {
+    frame.background = background_;
+    frame.scene = sawScene_;
+    frame.meshes.clear();
+    if (!sawScene_) return;
+    frame.viewProjection = shownViewProjection_;
+    frame.toLight = light_.toLight;
+    frame.lightColour = light_.colour;
+    frame.ambient = light_.ambient;
+    std::size_t at = 0;
+    for (const std::vector<Item>* items : {&opaque_, &blended_})
+        for (const Item& item : *items) {
+            const MeshInstance& instance = instances_[at++];
+            DrawnMesh mesh;
+            mesh.shape = item.shape;
+            mesh.mirrored = item.mirrored;
+            mesh.blended = items == &blended_;
+            mesh.model = glm::make_mat4(instance.model);
+            mesh.normalMatrix = glm::make_mat3(instance.normalMatrix);
+            mesh.colour = {instance.colour[0], instance.colour[1], instance.colour[2], instance.colour[3]};
+            mesh.unlit = instance.unlit != 0;
+            frame.meshes.push_back(mesh);
+        }
 }
 
 void ScenePass::appendInstances(const std::vector<Item>& items) {

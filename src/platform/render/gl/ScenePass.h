@@ -14,6 +14,7 @@
 
 namespace mw {
 struct CameraView;
+struct DrawnFrame;
 class MeshRenderer;
 class World;
 } // namespace mw
@@ -26,6 +27,8 @@ public:
     static std::unique_ptr<ScenePass> create(bool openGlEs, std::string& error);
 
     void draw(World& world, int width, int height);
+    // The last frame's camera, light and meshes, as drawn.
+    void describe(DrawnFrame& frame) const;
 
 private:
     struct Item {
@@ -51,6 +54,11 @@ private:
     Program program_;
     MeshBuffers meshes_;
     GLint viewProjection_, toLight_, lightColour_, ambient_;
+    // The last frame's, for describe().
+    Color background_{0, 0, 0, 1};
+    bool sawScene_ = false;
+    glm::mat4 shownViewProjection_{1};
+    Lighting light_;
     // Kept between frames to spare the allocations.
     std::vector<Item> opaque_, blended_;
     std::vector<MeshInstance> instances_;

@@ -8,8 +8,8 @@
 //   bench_floor_render DRAWS                  plays every frame; prints the median frame time
 //   bench_floor_render DRAWS --compare PNG    the same, and compares its last frame's picture
 //                                             with the engine's (PNG, as the engine wrote it)
-//   bench_floor_render DRAWS --first-frame    opens, draws the first frame and exits: the
-//                                             start-up floor
+//   bench_floor_render DRAWS --first-frame    opens, draws the first frame, says so on a line
+//                                             of its own and exits: the start-up floor
 //
 // It prints one JSON object: {"median_ms", "frames"} and, with --compare, "pixels",
 // "differing_pixels" (any channel differs) and "max_difference" (0-255).
@@ -368,6 +368,11 @@ int main(int argc, char** argv) {
         if (!more && !comparePng.empty()) picture = compare(comparePng, frame.width, frame.height);
         const auto asideFor = std::chrono::steady_clock::now() - drawn;
         SDL_GL_SwapWindow(window);
+        if (firstFrame) {
+            // The start-up figure is taken when this line arrives, as the engine's first dump.
+            std::printf("{\"first_frame\": true}\n");
+            std::fflush(stdout);
+        }
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start - asideFor).count());
         std::swap(frame, next);
     }

@@ -11,9 +11,12 @@
 //                                               them, until the stage clears and the next loads
 //
 // Either way the run ends once Stage6 has loaded (five stages cleared) or the time limit of
-// the run is reached. It prints {"way", "stages"}: the stages cleared; exit 1 with fewer than five.
+// the run is reached. It prints {"way", "stages", "peak_mb"}: the stages cleared and the
+// process's peak resident memory (the kernel's high-water mark, which starts afresh at exec, so
+// nothing of the program that started this one is counted); exit 1 with fewer than five.
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -33,6 +36,14 @@ constexpr double kFrogDown = 7.0;    // a stage's playable frog is down by then
 constexpr double kNextFrog = 2.2;    // and the next one this long after a goal
 constexpr const char* kBotSeconds = "1500"; // five stages at their longest, with the menus
 constexpr const char* kScriptSeconds = "200";
+
+// VmHWM from /proc/self/status, in MB.
+double peakResidentMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return -1;
+}
 
 bool isStage(const std::string& scene) { return scene.rfind("Stage", 0) == 0 && scene.size() == 6; }
 
@@ -105,6 +116,7 @@ int main(int argc, char** argv) {
     if (!bot) args.insert(args.end(), {"--scene", "Stage1"});
     const int status = app.run(static_cast<int>(args.size()), args.data());
     const int stages = static_cast<int>(watched.cleared.size());
-    std::printf("{\"way\": \"%s\", \"stages\": %d}\n", bot ? "bot" : "scripted", stages);
+    std::printf("{\"way\": \"%s\", \"stages\": %d, \"peak_mb\": %.2f}\n", bot ? "bot" : "scripted", stages,
+                peakResidentMb());
     return status == 0 && stages >= kStages ? 0 : 1;
 }

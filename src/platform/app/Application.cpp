@@ -331,11 +331,17 @@ int Application::runLoop(const Options& options, const InputScript& input) {
         if (!options.headless) {
             if (replay_ && frames < static_cast<long long>(replay_->frames.size()))
                 delta = replay_->frames[static_cast<std::size_t>(frames)].delta;
-            const auto frameEnd = last + std::chrono::duration<double>(delta);
-            std::this_thread::sleep_until(frameEnd);
-            const auto now = std::chrono::steady_clock::now();
-            delta = std::min(kMaxFrameDelta, std::chrono::duration<double>(now - last).count());
-            last = now;
+            // The first frame is drawn at once, a frame's length of game time in: there is no
+            // frame before it to keep pace with, and a player would only wait for nothing.
+            if (frames > 0) {
+                const auto frameEnd = last + std::chrono::duration<double>(delta);
+                std::this_thread::sleep_until(frameEnd);
+                const auto now = std::chrono::steady_clock::now();
+                delta = std::min(kMaxFrameDelta, std::chrono::duration<double>(now - last).count());
+                last = now;
+            } else {
+                last = std::chrono::steady_clock::now();
+            }
         }
 
         if (replay_) {

@@ -4,9 +4,13 @@
 // waits until the frog releases it.
 #include "platform/core/Component.h"
 #include "platform/core/Handles.h"
+#include "platform/core/Math.h"
 #include "platform/core/TypeInfo.h"
 
 namespace game {
+
+// Where a death head appears: this far above the place of death.
+inline constexpr mw::Vec3 kDeathHeadAbove{0, 2, 0};
 
 class DeathHeadMgr final : public mw::Behaviour {
 public:

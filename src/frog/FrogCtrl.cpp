@@ -15,7 +15,6 @@ constexpr double kIdleBobSeconds = 0.2;
 // Pressed onto its row when it appears, so it does not hang in the air at the spawn point.
 constexpr mw::Vec3 kStartPush{0, -20000, 0};
 
-constexpr float kPopUpYaw = -90; // faces the camera, which looks along -x
 constexpr double kPopUpSeconds = 1.25;
 } // namespace
 
@@ -50,7 +49,7 @@ mw::SceneObject* FrogCtrl::spawnAt(const mw::TemplateRef& templ, const mw::Vec3&
 void FrogCtrl::playSound(const mw::TemplateRef& sound) const { steps::spawn(world(), sound); }
 
 void FrogCtrl::placePopUp(const mw::TemplateRef& text) {
-    thsTxt = spawnAt(text, object().position(), steps::yawed(kPopUpYaw));
+    thsTxt = spawnAt(text, object().position(), steps::yawed(steps::kFacingCamera));
 }
 
 void FrogCtrl::popUp(const mw::TemplateRef& text, const mw::Vec3& rise) {

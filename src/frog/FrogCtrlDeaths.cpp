@@ -4,6 +4,7 @@
 // of that second must not start a second sequence. Contacts found in the same step as the
 // first fatal one all play out (a screen edge and the water: a scream and a splash); they
 // raise the same flag before the stage manager looks, so the frog still costs one life.
+#include "frog/DeathHeadMgr.h"
 #include "frog/FrogCtrl.h"
 #include "game/SceneSteps.h"
 #include "platform/core/World.h"
@@ -25,7 +26,6 @@ constexpr double kCarArmsDelay = 0.201;
 constexpr double kCarArmsSeconds = 0.1;
 constexpr double kOwnHeadDelay = 0.25;
 
-constexpr mw::Vec3 kHeadAbove{0, 2, 0};
 constexpr mw::Vec3 kSplashBeside{1, -1, 0};
 
 // An edge fall: the frog itself drops out of sight and a falling copy takes its place.
@@ -33,7 +33,6 @@ constexpr float kEdgeSink = 8;
 constexpr float kEdgeDrift = 6;          // sideways, away from the object
 constexpr float kEdgeSplashDrift = 3;    // halfway along the fall
 constexpr mw::Vec3 kEdgeSplashBeside{2, -4, 0};
-constexpr float kEdgeSplashYaw = -90;
 constexpr mw::Vec3 kEdgeHeadAbove{0, 4, 0}; // from the lowered frog
 constexpr double kTriggerFallSeconds = 0.8;
 constexpr double kSolidFallSeconds = 1.2;
@@ -76,7 +75,7 @@ bool FrogCtrl::dieWhereItStands() {
     setVelocity({0, 0, 0});
     const mw::Vec3 at = object().position();
     spawnAt(Prf_FenceDethFrg, at);
-    spawnAt(Prf_DeathHead, at + kHeadAbove);
+    spawnAt(Prf_DeathHead, at + kDeathHeadAbove);
     GameplayMang::hsDied = true;
     playSound(SFX_Scream);
     return true;
@@ -115,7 +114,7 @@ void FrogCtrl::edgeFall(Side side, Form form) {
             .duration(form == Form::Trigger ? kTriggerFallSeconds : kSolidFallSeconds)
             .curve(mw::Ease::Linear);
         spawnAt(Prf_SplshFX, from + kEdgeSplashBeside + mw::Vec3{0, 0, away * kEdgeSplashDrift},
-                steps::yawed(kEdgeSplashYaw));
+                steps::yawed(steps::kFacingCamera));
     }
     spawnAt(Prf_DeathHead, object().position() + kEdgeHeadAbove);
     if (form == Form::Trigger) playSound(SFX_Splsh);

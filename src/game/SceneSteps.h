@@ -22,6 +22,9 @@ mw::SceneObject* spawn(mw::World& world, const mw::TemplateRef& templ, const mw:
 mw::SceneObject* spawn(mw::World& world, const mw::TemplateRef& templ);
 // Turned about the world y axis, as the figures that face the camera are.
 mw::Quat yawed(float degrees);
+// The yaw that turns a stage's captions, bursts and pick-ups to face the camera, which looks
+// along -x.
+inline constexpr float kFacingCamera = -90;
 
 void show(const mw::ObjectRef& object, bool on);
 void setText(const mw::ComponentRef<mw::Text>& label, const std::string& text);

@@ -19,7 +19,6 @@ constexpr int kCountDecimals = 1;
 
 // Where the extra-frog caption and its burst appear: above the frog, facing the camera.
 constexpr mw::Vec3 kCaptionLift{0, 6, 0};
-constexpr float kCaptionYaw = -90;
 
 constexpr float kStarPulse = 1.5f;
 constexpr mw::Vec2 kStarResting{1.68f, 1.21f};
@@ -77,8 +76,8 @@ void GameplayMang::AddExLfe() {
     // still paid, only the caption and the burst above the frog have nowhere to go.
     if (mw::SceneObject* frog = world().findWithTag(tags::kPlayer)) {
         const mw::Vec3 at = frog->position() + kCaptionLift;
-        steps::spawn(world(), Txt_ExFrg, at, steps::yawed(kCaptionYaw));
-        steps::spawn(world(), EXP_EntryFrg, at, steps::yawed(kCaptionYaw));
+        steps::spawn(world(), Txt_ExFrg, at, steps::yawed(steps::kFacingCamera));
+        steps::spawn(world(), EXP_EntryFrg, at, steps::yawed(steps::kFacingCamera));
     }
     ++lvesCnt;
     curExLfeCnt = 0;

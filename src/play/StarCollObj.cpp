@@ -9,8 +9,6 @@
 namespace game {
 
 namespace {
-// Turned to face the camera, so a copy's own x runs along the lane.
-constexpr float kFacingYaw = -90;
 // Up, down, and both ways along the copy's own x.
 constexpr std::array<mw::Vec3, 4> kCopyFlights = {mw::Vec3{0, 4, 0}, mw::Vec3{0, -4, 0}, mw::Vec3{-4, 0, 0},
                                                   mw::Vec3{4, 0, 0}};
@@ -24,7 +22,8 @@ void StarCollObj::start() {
     mw::World& w = world();
     auto& tweens = w.subsystem<mw::Tweens>();
     const mw::Vec3 at = object().position();
-    const mw::Quat facing = steps::yawed(kFacingYaw);
+    // Turned to face the camera, so a copy's own x runs along the lane.
+    const mw::Quat facing = steps::yawed(steps::kFacingCamera);
     for (instanCntr = 0; instanCntr < static_cast<int>(kCopyFlights.size()); ++instanCntr) {
         mw::SceneObject* copy = steps::spawn(w, prf_Str, at, facing);
         thsStr = copy;

@@ -17,7 +17,6 @@ constexpr int kRollChoices = 9;
 constexpr int kLastStarRoll = 1;
 constexpr int kTimeBonusRoll = 2;
 constexpr float kStarTilt = 0, kTimeBonusTilt = 90;
-constexpr float kCollectibleYaw = -90;
 constexpr float kCollectibleLift = 2.25f; // above the top of the object
 } // namespace
 
@@ -89,7 +88,7 @@ void RvrObj::TnOnStr() {
     const bool star = r <= kLastStarRoll;
     const mw::Vec3 p = object().position();
     const float lift = object().localScale().y * 0.5f + kCollectibleLift;
-    const mw::Quat tilt = mw::quatFromEuler({star ? kStarTilt : kTimeBonusTilt, kCollectibleYaw, 0});
+    const mw::Quat tilt = mw::quatFromEuler({star ? kStarTilt : kTimeBonusTilt, steps::kFacingCamera, 0});
     mw::SceneObject* collectible = steps::spawn(world(), star ? Prf_StrObj : Prf_TmeObj, p + mw::Vec3(0, lift, 0), tilt);
     if (!collectible) return;
     thsBnsObj = collectible;

@@ -1,5 +1,6 @@
 // The crocodile's bite: the jaw opens and shuts, and a frog standing on the crocodile at the
 // moment the jaw starts to open is swallowed.
+#include "frog/DeathHeadMgr.h"
 #include "frog/FrogCtrl.h"
 #include "game/SceneSteps.h"
 #include "game/Tags.h"
@@ -24,7 +25,6 @@ constexpr double kShrinkDelay = 0.5;
 constexpr double kShrinkSeconds = 0.7;
 constexpr double kSwallowedLife = 1.2;
 constexpr double kDeathHeadDelay = 1.0;
-constexpr mw::Vec3 kDeathHeadLift{0, 2, 0};
 } // namespace
 
 void RvrObj::CrocBiteSeq() {
@@ -64,7 +64,7 @@ void RvrObj::CrocBiteSeq() {
 }
 
 void RvrObj::InstanDethHed() {
-    if (croc_DethPosit) steps::spawn(world(), Prf_DethHead, croc_DethPosit->position() + kDeathHeadLift);
+    if (croc_DethPosit) steps::spawn(world(), Prf_DethHead, croc_DethPosit->position() + kDeathHeadAbove);
     steps::spawn(world(), SFX_crocCrunch);
 }
 

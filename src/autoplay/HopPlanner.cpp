@@ -31,6 +31,8 @@ constexpr float kTimeCost = 2.0f;
 // sideways hop takes is worth, so the frog goes round early); what drifts slower than kStill
 // stands still.
 constexpr float kColumnCost = 2.5f;
+// Near the goal line a ride is judged by where it takes the frog this far ahead (seconds).
+constexpr float kDriftLook = 1.0f;
 // A still thing this close across the lanes to a row's line stands in that row.
 constexpr float kRowReach = 1.0f;
 constexpr float kStill = 0.05f;
@@ -232,10 +234,20 @@ struct Planner {
         return (next > 0 ? kRowWorth : 0) + kColumnCost * std::max(next, after);
     }
 
+    // How far the frog is from where it is heading. Near the goal line that is the nearest open
+    // slot to where its ride takes it soon: a platform drifting away from every open slot is
+    // worth less than one drifting toward one.
+    float offTarget(const FrogState& s) const {
+        if (s.row + 2 < int(lanes.rows.size()) || lanes.goals.empty()) return std::abs(s.z - targetZ);
+        const float soon = s.z + s.vz * kDriftLook;
+        float off = 1e9f;
+        for (const OpenGoal& g : lanes.goals) off = std::min(off, std::abs(soon - lanes.zAt(g.motion, s.ready)));
+        return off;
+    }
+
     float worth(const FrogState& s, double now) const {
         const float align = (s.row + 2 >= int(lanes.rows.size()) ? 1.5f : 1.0f) * kAlignWorth;
-        return kRowWorth * s.row - align * std::abs(s.z - targetZ) - kTimeCost * float(s.ready - now) -
-               columnCost(s);
+        return kRowWorth * s.row - align * offTarget(s) - kTimeCost * float(s.ready - now) - columnCost(s);
     }
 
     // The best worth reachable from s in `depth` more hops; nothing when every way dies.

@@ -111,6 +111,10 @@ int Application::run(int argc, const char* const* argv) {
         return checkContent(options.checkContent->empty() ? contentDir : *options.checkContent, std::cout);
     content_ = std::make_unique<FileContent>(contentDir);
     world_.addContentSource(*content_);
+    // A base.json that can't be used leaves the folder on its own, with one line saying why.
+    std::string baseError;
+    baseFolder(contentDir, baseError);
+    if (!baseError.empty()) std::cerr << "marshwick: " << printable(baseError) << "; only the folder's own files are used\n";
 
     if (!options.replayFile.empty() && !startReplay(options.replayFile, contentDir)) return 2;
 

@@ -39,13 +39,16 @@ int checkContent(const std::string& contentDir, std::ostream& out) {
     const int sounds = checkSounds(contentDir + "/sounds", report.errors);
     for (const auto& line : report.errors)
         out << line << '\n';
+    std::string baseError;
+    const std::optional<std::string> base = baseFolder(contentDir, baseError);
+    const std::string folder = base ? contentDir + " (on " + *base + ")" : contentDir;
     const std::string checked = count(report.scenes, "scene") + ", " + count(report.templates, "template") + ", " +
                                 count(report.materials, "material") + " and " + count(sounds, "sound");
     if (report.errors.empty()) {
-        out << "check-content: " << contentDir << ": " << checked << ", no errors\n";
+        out << "check-content: " << folder << ": " << checked << ", no errors\n";
         return 0;
     }
-    out << "check-content: " << contentDir << ": " << checked << ", "
+    out << "check-content: " << folder << ": " << checked << ", "
         << count(static_cast<int>(report.errors.size()), "error") << '\n';
     return 1;
 }

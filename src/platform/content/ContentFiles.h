@@ -15,6 +15,8 @@ public:
     virtual ~ContentFiles() = default;
     // Sorted.
     virtual std::vector<std::string> names(ContentKind kind) const = 0;
+    // Those of `names` that are the folder's own files, not its base's (FileContent.h); sorted.
+    virtual std::vector<std::string> ownNames(ContentKind kind) const { return names(kind); }
     // The text of a listed name, or nothing with `error` saying why.
     virtual std::optional<std::string> read(ContentKind kind, const std::string& name, std::string& error) const = 0;
     // How messages show a file ("content/scenes/Stage1.json") and its folder ("content/scenes").

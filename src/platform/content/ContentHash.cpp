@@ -1,10 +1,13 @@
 #include "platform/content/ContentHash.h"
 
+#include "platform/content/FileContent.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 namespace mw {
@@ -28,9 +31,8 @@ private:
     std::uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
-} // namespace
-
-std::string contentHash(const std::string& folder, std::string& error) {
+// Every file of the folder, path (after `prefix`) then bytes, in path order.
+bool addFolder(Fnv1a& hash, const std::string& folder, const std::string& prefix, std::string& error) {
     namespace fs = std::filesystem;
     std::error_code ec;
     std::vector<std::string> files;
@@ -38,21 +40,32 @@ std::string contentHash(const std::string& folder, std::string& error) {
         if (it->is_regular_file(ec)) files.push_back(fs::relative(it->path(), folder, ec).generic_string());
     if (ec) {
         error = "cannot read the content folder '" + folder + "': " + ec.message();
-        return {};
+        return false;
     }
     std::sort(files.begin(), files.end());
-    Fnv1a hash;
     std::vector<char> buffer(1 << 16);
     for (const std::string& file : files) {
-        hash.add(file);
+        hash.add(prefix + file);
         std::ifstream in(fs::path(folder) / file, std::ios::binary);
         if (!in) {
             error = "cannot read '" + file + "' of the content folder '" + folder + "'";
-            return {};
+            return false;
         }
         while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0)
             hash.add(buffer.data(), static_cast<std::size_t>(in.gcount()));
     }
+    return true;
+}
+
+} // namespace
+
+std::string contentHash(const std::string& folder, std::string& error) {
+    Fnv1a hash;
+    if (!addFolder(hash, folder, "", error)) return {};
+    // A folder on a base plays with the base's templates too, so they are part of what it is.
+    std::string baseError;
+    if (const std::optional<std::string> base = baseFolder(folder, baseError))
+        if (!addFolder(hash, *base, "base:", error)) return {};
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash.value()));
     return text;

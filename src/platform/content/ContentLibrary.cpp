@@ -93,7 +93,9 @@ ContentReport ContentLibrary::checkAll() {
     ContentReport report;
     content::Checker checker(*files_);
     const auto scenes = files_->names(ContentKind::Scene);
-    const auto templates = files_->names(ContentKind::Template);
+    // A base's templates and materials are checked as the scenes use them, against these
+    // scenes' layers; on their own they are the base folder's to check.
+    const auto templates = files_->ownNames(ContentKind::Template);
     report.scenes = static_cast<int>(scenes.size());
     report.templates = static_cast<int>(templates.size());
     report.errors = files_->listingProblems();
@@ -106,7 +108,7 @@ ContentReport ContentLibrary::checkAll() {
     // n times over.
     for (const auto& name : templates)
         appendNew(report.errors, seen, checker.alone(name, &layers, /*requireFields=*/false).lines());
-    const auto materials = files_->names(ContentKind::Material);
+    const auto materials = files_->ownNames(ContentKind::Material);
     report.materials = static_cast<int>(materials.size());
     for (const auto& name : materials)
         appendNew(report.errors, seen, checker.materialErrors(name).lines());

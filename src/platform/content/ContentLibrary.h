@@ -46,7 +46,8 @@ public:
     // file of its own, its layers against those any scene lists.
     std::vector<std::string> checkScene(const std::string& name);
     std::vector<std::string> checkTemplate(const std::string& name);
-    // Every scene, template and material, and the problems of listing the folders.
+    // Every scene, template and material, and the problems of listing the folders. Of a folder
+    // on a base, its own templates and materials, and the base's those its scenes use.
     ContentReport checkAll();
 
     // The files a scene is made from: its own, every template it includes or can spawn, and

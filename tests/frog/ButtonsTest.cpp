@@ -67,7 +67,7 @@ TEST(DirectionButtons, PressesBeforeTheLaunchAreOneHop) {
     yard.runFor(1.5);
     EXPECT_EQ(GameplayMang::curScre, 1);
     EXPECT_EQ(frog.jmpXcnt, 1);
-    EXPECT_EQ(yard.count("JumpSound"), 1);
+    EXPECT_EQ(yard.count("Snd_Hop"), 1);
     EXPECT_FALSE(CtrlBttns::Frwd);
     EXPECT_NEAR(frog.object().position().x, kStartRowX - kRowSpacing, 0.5);
 }
@@ -82,7 +82,7 @@ TEST(DirectionButtons, PressesWhileADeathIsPendingStayLatchedForTheNextFrog) {
     EXPECT_TRUE(frog.cnJmp);
     EXPECT_TRUE(CtrlBttns::Frwd && CtrlBttns::Lft);
     EXPECT_EQ(GameplayMang::curScre, 0);
-    EXPECT_EQ(yard.count("JumpSound"), 0);
+    EXPECT_EQ(yard.count("Snd_Hop"), 0);
 
     GameplayMang::hsDied = false;
     yard.frames(1);

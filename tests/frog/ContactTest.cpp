@@ -23,6 +23,9 @@ TEST(GoalSlot, TakesTheFrogAtOnceAndFillsItsSlotAgainOnEveryEntry) {
     for (int slot = 0; slot < 4; ++slot) {
         SCOPED_TRACE(tags[slot]);
         Yard yard;
+        // Past a stage's second goal the goal frog's own spin-in (GoalFrg) stays out, so what
+        // turns it here is the frog's spin alone.
+        GameplayMang::curGoalCnt = 2;
         game::FrogCtrl& frog = yard.settledFrog();
         const mw::Vec3 at = frog.object().position();
         mw::SceneObject& goal = yard.box(tags[slot], at + mw::Vec3{0, 0.2f, 0}, {2, 2, 2});
@@ -33,10 +36,10 @@ TEST(GoalSlot, TakesTheFrogAtOnceAndFillsItsSlotAgainOnEveryEntry) {
         EXPECT_FLOAT_EQ(GameplayMang::curScreAdd, 1.2f);
         EXPECT_TRUE(GameplayMang::updatScre);
         for (int other = 0; other < 4; ++other) EXPECT_EQ(*filled[other], other == slot);
-        ASSERT_TRUE(yard.newest("GoalFrog") && yard.newest("GoalFireworks") && yard.newest("PopGoal"));
+        ASSERT_TRUE(yard.newest("GoalFrog") && yard.newest("Fx_GoalSparks") && yard.newest("Pop_Goal"));
         expectNear(yard.newest("GoalFrog")->position(), goal.position());
-        expectNear(yard.newest("GoalFireworks")->position(), goal.position() + mw::Vec3{0, 3.5f, 0});
-        expectNear(yard.newest("PopGoal")->position(), at, 0.1f); // it has begun to rise
+        expectNear(yard.newest("Fx_GoalSparks")->position(), goal.position() + mw::Vec3{0, 3.5f, 0});
+        expectNear(yard.newest("Pop_Goal")->position(), at, 0.1f); // it has begun to rise
 
         // The goal frog spins four whole turns in 1.5 s and ends facing back down the stage.
         mw::SceneObject& goalFrog = *yard.newest("GoalFrog");
@@ -75,9 +78,9 @@ TEST(PickUps, PayTheirBonusAndAreTakenOrHidden) {
         bool* raised;         // the flag for the stage manager
     };
     const Case cases[] = {
-        {"GftBox", "GiftBurst", 3, "PopGift", false, &GameplayMang::updatScre},
-        {"LfeStar", "StarBurst", 0, nullptr, true, &GameplayMang::addExLfeCnt},
-        {"TmeBns", "TimeBurst", 0, "PopTime", true, &GameplayMang::addTme},
+        {"GftBox", "Fx_GiftTaken", 3, "Pop_Gift", false, &GameplayMang::updatScre},
+        {"LfeStar", "Fx_StarTaken", 0, nullptr, true, &GameplayMang::addExLfeCnt},
+        {"TmeBns", "Fx_TimeTaken", 0, "Pop_Time", true, &GameplayMang::addTme},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
@@ -120,14 +123,19 @@ TEST(PerfectJump, ScoresOnlyCloseToTheCentreAndIsUsedUpEitherWay) {
         ASSERT_TRUE(yard.until([&] { return !volume; }));
         EXPECT_NEAR(frog.jmpZdiff, c.offset, 1e-5);
         EXPECT_EQ(GameplayMang::curScre, c.scores ? 2 : 0);
-        EXPECT_EQ(yard.count("PerfectBurst"), c.scores ? 1 : 0);
-        EXPECT_EQ(yard.count("PopCentre"), c.scores ? 1 : 0);
+        EXPECT_EQ(yard.count("Fx_Perfect"), c.scores ? 1 : 0);
+        EXPECT_EQ(yard.count("Pop_Perfect"), c.scores ? 1 : 0);
         if (!c.scores) continue;
         EXPECT_FLOAT_EQ(GameplayMang::curScreAdd, 1.2f);
-        expectNear(yard.newest("PerfectBurst")->position(), centre);
-        yard.runFor(1.3);
-        // Along its own z, which the turn to face the camera points toward -x.
-        expectNear(yard.newest("PopCentre")->position(), at + mw::Vec3{-10, 0, 0}, 0.05f);
+        expectNear(yard.newest("Fx_Perfect")->position(), centre);
+        // Along its own z, which the turn to face the camera points toward -x; half a second in
+        // (the pop-up removes itself after 0.8 s) it is well on its way.
+        yard.runFor(0.5);
+        ASSERT_TRUE(yard.newest("Pop_Perfect"));
+        const mw::Vec3 moved = yard.newest("Pop_Perfect")->position() - at;
+        EXPECT_LT(moved.x, -3);
+        EXPECT_NEAR(moved.y, 0, 0.05f);
+        EXPECT_NEAR(moved.z, 0, 0.05f);
     }
 }
 
@@ -159,7 +167,7 @@ TEST(BounceVolume, ThrowsTheFrogSidewaysAndClearsAPressOfThatWay) {
         ContactClock& clock = yard.clockOn(yard.volumeAtFrog(c.tag));
         ASSERT_TRUE(yard.until([&] { return clock.heard(); }));
         EXPECT_FALSE(*c.latch);
-        EXPECT_EQ(yard.count("BounceSound"), 1);
+        EXPECT_EQ(yard.count("Snd_Bounce"), 1);
         yard.untilStep();
         const mw::Vec3 force{0, kJumpY * 130, c.way * -kJumpX * 100};
         expectNear(yard.body().velocity(), force * static_cast<float>(kStep) / kFrogMass +
@@ -323,7 +331,7 @@ TEST(RiverObjectLanding, RecordsTheObjectAndFallsOnlyStrictlyBeyondAMarker) {
         EXPECT_EQ(handle->curCollObj, mw::ObjectRef(log));
         EXPECT_EQ(handle->isDying(), c.falls);
         EXPECT_EQ(GameplayMang::hsDied, c.falls);
-        EXPECT_EQ(yard.count("EdgeFrogLeft") + yard.count("EdgeFrogRight"), c.falls ? 1 : 0);
+        EXPECT_EQ(yard.count("Frog_FallLeft") + yard.count("Frog_FallRight"), c.falls ? 1 : 0);
         if (!c.falls) {
             yard.runFor(1.0);
             EXPECT_NEAR(handle->object().position().y, 0.4f, 0.01f) << "standing on the log";

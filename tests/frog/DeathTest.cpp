@@ -73,10 +73,10 @@ TEST_P(Deaths, FollowTheirSequence) {
     EXPECT_FALSE(yard.frog());
 }
 
-const std::vector<std::string> kCarSounds{"CarHitSound", "ScreamSound"};
-const std::vector<std::string> kFenceSounds{"ScreamSound", "FenceHitSound"};
-const std::vector<std::string> kRockSounds{"ScreamSound", "RockHitSound"};
-const std::vector<Spawned> kLeftBehind{{"FenceDeathFrog", {0, 0, 0}}, {"DeathHead", {0, 2, 0}}};
+const std::vector<std::string> kCarSounds{"Snd_CarHit", "Snd_Scream"};
+const std::vector<std::string> kFenceSounds{"Snd_Scream", "Snd_FenceHit"};
+const std::vector<std::string> kRockSounds{"Snd_Scream", "Snd_RockHit"};
+const std::vector<Spawned> kLeftBehind{{"Frog_Flat", {0, 0, 0}}, {"DeathHead", {0, 2, 0}}};
 
 INSTANTIATE_TEST_SUITE_P(
     FrogDeaths, Deaths,
@@ -87,10 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
         DeathCase{"FenceBody", "FenceDeath", false, Collider::Removed, kFenceSounds, kLeftBehind, true},
         DeathCase{"RockVolume", "HitRck", true, Collider::Removed, kRockSounds, kLeftBehind, true},
         DeathCase{"RockBody", "HitRck", false, Collider::Removed, kRockSounds, kLeftBehind, true},
-        DeathCase{"Water", "RvrDeath", true, Collider::Removed, {"ScreamSound", "SplashSound"},
-                  {{"FenceDeathFrog", {0, 0, 0}}, {"DeathHead", {0, 2, 0}}, {"SplashFX", {1, -1, 0}}}, true},
-        DeathCase{"LeftScreenEdge", "LH_ScrnColl", true, Collider::Kept, {"ScreamSound"}, {}, false},
-        DeathCase{"RightScreenEdge", "RH_ScrnColl", true, Collider::Kept, {"ScreamSound"}, {}, false}),
+        DeathCase{"Water", "RvrDeath", true, Collider::Removed, {"Snd_Scream", "Snd_Splash"},
+                  {{"Frog_Flat", {0, 0, 0}}, {"DeathHead", {0, 2, 0}}, {"Fx_Splash", {1, -1, 0}}}, true},
+        DeathCase{"LeftScreenEdge", "LH_ScrnColl", true, Collider::Kept, {"Snd_Scream"}, {}, false},
+        DeathCase{"RightScreenEdge", "RH_ScrnColl", true, Collider::Kept, {"Snd_Scream"}, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CarDeath, SpinsPushesUpFadesAndReleasesTheFrogsOwnHead) {
@@ -183,16 +183,16 @@ TEST_P(EdgeFalls, DropTheFrogOutOfSightWhileItsCopyFallsAside) {
     game::FrogCtrl& frog = yard.ctrl();
     const mw::Vec3 stood = frog.object().position() + mw::Vec3{0, 8, 0}; // lowered 8 in the contact
 
-    const char* copyName = c.away < 0 ? "EdgeFrogLeft" : "EdgeFrogRight";
+    const char* copyName = c.away < 0 ? "Frog_FallLeft" : "Frog_FallRight";
     ASSERT_EQ(yard.count(copyName), 1);
-    ASSERT_EQ(yard.count("SplashFX"), 1);
+    ASSERT_EQ(yard.count("Fx_Splash"), 1);
     ASSERT_EQ(yard.count("DeathHead"), 1);
     mw::SceneObject& copy = *yard.newest(copyName);
-    const mw::SceneObject& splash = *yard.newest("SplashFX");
+    const mw::SceneObject& splash = *yard.newest("Fx_Splash");
     expectNear(splash.position(), stood + mw::Vec3{2, -4, c.away * 3});
     EXPECT_NEAR(angleGap(splash.eulerAngles().y, -90), 0, 0.1);
     expectNear(yard.newest("DeathHead")->position(), stood + mw::Vec3{0, -4, 0}, 0.01f);
-    const std::vector<std::string> screamOnly{"ScreamSound"}, withSplash{"ScreamSound", "SplashSound"};
+    const std::vector<std::string> screamOnly{"Snd_Scream"}, withSplash{"Snd_Scream", "Snd_Splash"};
     EXPECT_EQ(yard.sounds(), c.trigger ? withSplash : screamOnly);
     const mw::BoxCollider* collider = frog.object().getComponent<mw::BoxCollider>();
     ASSERT_TRUE(collider) << "an edge fall keeps the collider";
@@ -235,7 +235,7 @@ TEST(DyingFrog, IsNotReArmedByThePendingReArmOfItsLastHop) {
         ASSERT_TRUE(yard.frog());
         EXPECT_FALSE(yard.ctrl().cnJmp);
         EXPECT_EQ(GameplayMang::curScre, 1) << "no hop, no point";
-        EXPECT_EQ(yard.count("PopOne"), 1);
+        EXPECT_EQ(yard.count("Snd_Hop"), 1) << "one hop sound: the first hop's";
         EXPECT_TRUE(CtrlBttns::Frwd) << "the press waits for the next frog";
     }
 }
@@ -267,7 +267,7 @@ TEST(DyingFrog, ThatKeepsItsColliderStartsNoSecondDeath) {
             yard.volumeAtFrog(second);
             yard.runFor(0.1);
             EXPECT_FALSE(GameplayMang::hsDied) << "no second life lost";
-            EXPECT_EQ(yard.count("ScreamSound"), 1);
+            EXPECT_EQ(yard.count("Snd_Scream"), 1);
             EXPECT_EQ(yard.world.objectCount(), objectsBefore + 1) << "only the volume is new";
             yard.until([&] { return yard.now() - died >= 0.99 - 1e-9; });
             EXPECT_TRUE(yard.frog()) << "still removed on the first death's schedule";

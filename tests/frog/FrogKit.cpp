@@ -67,7 +67,7 @@ bool Yard::until(const std::function<bool()>& done, double seconds) {
 }
 
 game::FrogCtrl& Yard::spawnFrog(const mw::Vec3& at) {
-    mw::SceneObject* spawned = world.instantiate(mw::TemplateRef{"Frog"}, at, mw::Quat(1, 0, 0, 0));
+    mw::SceneObject* spawned = world.instantiate(mw::TemplateRef{"YardFrog"}, at, mw::Quat(1, 0, 0, 0));
     if (!spawned) throw std::runtime_error("no frog template");
     return *spawned->getComponent<game::FrogCtrl>();
 }
@@ -157,9 +157,8 @@ mw::SceneObject* Yard::newest(const std::string& name) const {
 
 std::vector<std::string> Yard::sounds() const {
     std::vector<std::string> out;
-    const std::string suffix = "Sound";
     for (mw::SceneObject* o : world.allObjects())
-        if (o->name().size() > suffix.size() && o->name().ends_with(suffix)) out.push_back(o->name());
+        if (o->name().starts_with("Snd_")) out.push_back(o->name());
     return out;
 }
 

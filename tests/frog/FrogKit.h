@@ -97,7 +97,7 @@ public:
     // after their template.
     int count(const std::string& name) const;
     mw::SceneObject* newest(const std::string& name) const;
-    // Names ending in "Sound", in the order they were made.
+    // The sound objects (named "Snd_..."), in the order they were made.
     std::vector<std::string> sounds() const;
     mw::SceneObject& at(const std::string& path) const;
     mw::Vec3 gravity();

@@ -41,14 +41,16 @@ TEST(HopStart, DisarmsTheFrogSetsHopGravityScoresAForwardPointAndPuffsDust) {
     EXPECT_FLOAT_EQ(GameplayMang::curScreAdd, 1.0f);
     EXPECT_EQ(frog.jmpXcnt, 1);
     EXPECT_TRUE(CtrlBttns::Frwd) << "the launch clears the latch, not the jump start";
-    ASSERT_TRUE(yard.newest("JumpDust"));
-    expectNear(yard.newest("JumpDust")->position(), headAt + mw::Vec3{-1, 0, 0});
+    ASSERT_TRUE(yard.newest("Fx_HopDust"));
+    expectNear(yard.newest("Fx_HopDust")->position(), headAt + mw::Vec3{-1, 0, 0});
     ASSERT_TRUE(frog.thsTxt);
-    EXPECT_EQ(frog.thsTxt->name(), "PopOne");
-    EXPECT_EQ(yard.count("JumpSound"), 1);
+    EXPECT_EQ(frog.thsTxt->name(), "Pop_One");
+    EXPECT_EQ(yard.count("Snd_Hop"), 1);
 
-    yard.runFor(1.25);
-    expectNear(yard.newest("PopOne")->position(), at + mw::Vec3{0, 10, 0}, 1e-2f);
+    // It rises 10 in 1.25 s; half a second in (it removes itself after 0.8 s) it is 4 up.
+    yard.runFor(0.5);
+    ASSERT_TRUE(yard.newest("Pop_One"));
+    expectNear(yard.newest("Pop_One")->position(), at + mw::Vec3{0, 4, 0}, 0.1f);
 }
 
 TEST(HopStart, LaunchesAfterTheWindUpAndThudsHalfASecondAfterItStarts) {
@@ -65,9 +67,9 @@ TEST(HopStart, LaunchesAfterTheWindUpAndThudsHalfASecondAfterItStarts) {
     expectNear(yard.body().velocity(), {kJumpX, kJumpY, 0});
 
     yard.runFor(0.28);
-    EXPECT_EQ(yard.count("LandSound"), 0);
+    EXPECT_EQ(yard.count("Snd_Land"), 0);
     yard.frames(1);
-    EXPECT_EQ(yard.count("LandSound"), 1);
+    EXPECT_EQ(yard.count("Snd_Land"), 1);
     EXPECT_FALSE(frog.cnJmp);
     ASSERT_TRUE(yard.until([&] { return frog.cnJmp; }));
     expectFirstFrameFrom(started, kCycle, yard.now());
@@ -150,8 +152,8 @@ TEST(RefusedHopBack, TurnsTheHeadAndTakesAFullCycleWithoutMoving) {
         yard.buttons().Bkwrd_Prssed();
         yard.frames(1);
         EXPECT_FALSE(CtrlBttns::Bkwrd) << "a refusal clears the latch at once";
-        EXPECT_EQ(yard.count("RefusedHopSound"), 1);
-        EXPECT_EQ(yard.count("JumpSound"), 0);
+        EXPECT_EQ(yard.count("Snd_RefusedHop"), 1);
+        EXPECT_EQ(yard.count("Snd_Hop"), 0);
         EXPECT_FALSE(frog.cnJmp);
         yard.runFor(kCycle * 0.5);
         EXPECT_NEAR(angleGap(frog.head->localEulerAngles().y, 0), 125, 0.5);
@@ -162,7 +164,7 @@ TEST(RefusedHopBack, TurnsTheHeadAndTakesAFullCycleWithoutMoving) {
         EXPECT_TRUE(frog.cnJmp);
         expectNear(frog.object().position(), at, 1e-3f);
         EXPECT_EQ(frog.jmpXcnt, 0);
-        EXPECT_EQ(yard.count("LandSound"), 0);
+        EXPECT_EQ(yard.count("Snd_Land"), 0);
         EXPECT_NEAR(angleGap(frog.head->localEulerAngles().y, 0), 0, 0.5);
     }
 }
@@ -175,8 +177,8 @@ TEST(RefusedHopBack, OnceAsManyHopsBackAsForward) {
         yard.runFor(1.0);
     }
     EXPECT_EQ(frog.jmpXcnt, 0);
-    EXPECT_EQ(yard.count("JumpSound"), 2);
-    EXPECT_EQ(yard.count("RefusedHopSound"), 1);
+    EXPECT_EQ(yard.count("Snd_Hop"), 2);
+    EXPECT_EQ(yard.count("Snd_RefusedHop"), 1);
     EXPECT_NEAR(frog.object().position().x, kStartRowX, 0.5);
 }
 
@@ -187,10 +189,10 @@ TEST(PressesInOneFrame, ForwardAndBackwardScoreOnceAndTheFrogGoesBack) {
     yard.frames(1);
     EXPECT_EQ(frog.jmpXcnt, 0) << "+1 for the hop forward, then -1 for the hop back, which is not refused";
     EXPECT_EQ(GameplayMang::curScre, 1);
-    EXPECT_EQ(yard.count("RefusedHopSound"), 0);
+    EXPECT_EQ(yard.count("Snd_RefusedHop"), 0);
     yard.runFor(1.0);
-    EXPECT_EQ(yard.count("JumpSound"), 2);
-    EXPECT_EQ(yard.count("LandSound"), 2);
+    EXPECT_EQ(yard.count("Snd_Hop"), 2);
+    EXPECT_EQ(yard.count("Snd_Land"), 2);
     EXPECT_FALSE(CtrlBttns::Frwd || CtrlBttns::Bkwrd);
     EXPECT_EQ(frog.curPosColl, mw::ObjectRef(yard.at("Rows/RowBehind")));
     EXPECT_NEAR(frog.object().position().x, kRowBehindX, 0.5);
@@ -208,7 +210,7 @@ TEST(PressesInOneFrame, LeftAndRightCancelSidewaysAndAddUpwards) {
     yard.runFor(1.0);
     EXPECT_NEAR(frog.object().position().z, at.z, 1e-3);
     EXPECT_NEAR(frog.object().position().x, at.x, 1e-3);
-    EXPECT_EQ(yard.count("JumpSound"), 2);
+    EXPECT_EQ(yard.count("Snd_Hop"), 2);
 }
 
 // The right launch is scheduled last and sets the turn to 0: the head turns to +125.

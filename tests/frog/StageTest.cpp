@@ -23,9 +23,9 @@ TEST(StageDeaths, TwoFatalContactsInOneStepPlayOutBothAndCostOneLife) {
     stage.volumeAtFrog("RvrDeath");
     stage.runFor(0.1);
     EXPECT_EQ(GameplayMang::lvesCnt, 3);
-    EXPECT_EQ(stage.count("ScreamSound"), 2) << "each death screams";
-    EXPECT_EQ(stage.count("SplashSound"), 1) << "the water's death plays out too";
-    EXPECT_EQ(stage.count("FenceDeathFrog"), 1);
+    EXPECT_EQ(stage.count("Snd_Scream"), 2) << "each death screams";
+    EXPECT_EQ(stage.count("Snd_Splash"), 1) << "the water's death plays out too";
+    EXPECT_EQ(stage.count("Frog_Flat"), 1);
     EXPECT_FALSE(stage.frog()) << "the water removes the frog at once";
     EXPECT_EQ(stage.gravity(), mw::Vec3(0, -150, 0)) << "set by the stage manager at the death";
 }
@@ -44,7 +44,7 @@ TEST(StageDeaths, AFrogInItsLastSecondCostsNoSecondLife) {
     mw::SceneObject& fence = stage.volumeAtFrog("FenceDeath");
     stage.runFor(0.5);
     EXPECT_EQ(GameplayMang::lvesCnt, 3);
-    EXPECT_EQ(stage.count("ScreamSound"), 1);
+    EXPECT_EQ(stage.count("Snd_Scream"), 1);
     // Cleared away before the next frog drops onto the same spot.
     for (mw::SceneObject* volume : {&edge, &car, &fence}) volume->destroy();
     stage.runFor(2.0);

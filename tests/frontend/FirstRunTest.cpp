@@ -67,8 +67,9 @@ std::string contentWithAStage(const mwtest::TempDir& dir) {
     const fs::path shipped = fs::path(MW_SOURCE_DIR) / "content";
     const fs::path fixture = fs::path(MW_SOURCE_DIR) / "tests/play/fixtures/content";
     fs::copy(shipped, content, fs::copy_options::recursive);
-    // The fixture stage brings its own templates, in place of the shipped ones of the same names.
+    // The fixture stage brings its own templates beside the shipped ones.
     fs::copy(fixture, content, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::remove(content / "base.json"); // the shipped templates it builds on are in the copy itself
     std::ifstream in(fixture / "scenes/PlayStage.json");
     nlohmann::json stage = nlohmann::json::parse(in, nullptr, true, true);
     stage["objects"].push_back({{"name", "Poster"}, {"components", {{"Leaderboard_Google", nlohmann::json::object()}}}});

@@ -35,8 +35,8 @@ TEST_P(TimeBonus, CountsWholeSecondsAndRaisesTheScoreOnceAtTheEnd) {
     EXPECT_EQ(run.text("Clear/Block/Bonus").text, std::to_string(c.bonus));
     EXPECT_EQ(run.text("TopBar/Score").text, "000" + std::to_string(100 + c.bonus));
     EXPECT_EQ(run.pref("TpScre"), 100 + c.bonus);
-    EXPECT_EQ(run.count("TickSound"), 1);
-    EXPECT_EQ(run.count("BonusAddSound"), 1);
+    EXPECT_EQ(run.made("Snd_Tick"), 1);
+    EXPECT_EQ(run.made("Snd_BonusAdd"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondsLeft, TimeBonus,
@@ -123,9 +123,9 @@ TEST_P(Stars, TwentyStarsMakeAnExtraFrog) {
     EXPECT_EQ(GameplayMang::lvesCnt, c.livesAfter);
     EXPECT_EQ(run.text("TopBar/Stars").text, c.shown);
     EXPECT_EQ(run.text("BottomBar/Lives").text, "X" + std::to_string(c.livesAfter));
-    EXPECT_EQ(run.count("ExtraFrogCaption"), award ? 1 : 0);
+    EXPECT_EQ(run.made("Pop_ExtraFrog"), award ? 1 : 0);
     if (award) {
-        EXPECT_TRUE(run.anyAt("ExtraFrogCaption", run.player()->position() + mw::Vec3(0, 6, 0)));
+        EXPECT_TRUE(run.anyAt("Pop_ExtraFrog", run.player()->position() + mw::Vec3(0, 6, 0)));
     }
 
     run.runFor(0.5);
@@ -150,10 +150,10 @@ TEST(Stars, AnExtraFrogEarnedWithNoFrogInPlayStillPaysTheLife) {
     run.runTo(8);
     run.killFrog(); // the star's frog is gone before the award's frame
     GameplayMang::addExLfeCnt = true;
-    const int bursts = run.count("SpawnBurst");
+    const int bursts = run.made("Fx_SpawnBurst");
     run.frames(1);
     EXPECT_EQ(GameplayMang::lvesCnt, 2); // one lost, one earned
     EXPECT_EQ(run.text("TopBar/Stars").text, "00/20");
-    EXPECT_EQ(run.count("ExtraFrogCaption"), 0);
-    EXPECT_EQ(run.count("SpawnBurst"), bursts);
+    EXPECT_EQ(run.made("Pop_ExtraFrog"), 0);
+    EXPECT_EQ(run.made("Fx_SpawnBurst"), bursts);
 }

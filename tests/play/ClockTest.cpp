@@ -17,7 +17,7 @@ TEST(Clock, TheWarningSoundsOnceAStageAndTheTextStaysRed) {
     run.frames(1);
     EXPECT_EQ(run.text("TopBar/Clock").text, "9.99");
     EXPECT_EQ(run.text("TopBar/Clock").colour, kRed);
-    EXPECT_EQ(run.count("TenSecondWarning"), 1);
+    EXPECT_EQ(run.made("Snd_TenSeconds"), 1);
 
     // A time bonus at 6 s left: the clock pulses and reads 16 s, still red and silent, and
     // stays silent when it passes 10 s again.
@@ -30,7 +30,7 @@ TEST(Clock, TheWarningSoundsOnceAStageAndTheTextStaysRed) {
     EXPECT_EQ(run.text("TopBar/Clock").colour, kRed);
     run.runFor(7);
     EXPECT_LT(GameplayMang::curTme, 10);
-    EXPECT_EQ(run.count("TenSecondWarning"), 1);
+    EXPECT_EQ(run.made("Snd_TenSeconds"), 1);
     const mw::Vec3 clockScale = run.at("TopBar/Clock").localScale();
     EXPECT_FLOAT_EQ(clockScale.x, 1);
     EXPECT_FLOAT_EQ(clockScale.y, 1);
@@ -46,15 +46,15 @@ TEST(Clock, ATimeOutEndsTheGameWithoutTakingALife) {
     EXPECT_FLOAT_EQ(GameplayMang::curTme, 0);
     EXPECT_EQ(run.text("TopBar/Clock").text, "0.00");
     EXPECT_EQ(run.player(), nullptr);
-    EXPECT_EQ(run.count("SpawnBurst"), 2); // the spawn's and the vanishing frog's
-    EXPECT_TRUE(run.anyAt("SpawnBurst", frogAt));
-    EXPECT_EQ(run.count("GameOverSound"), 1);
+    EXPECT_EQ(run.made("Fx_SpawnBurst"), 2); // the spawn's and the vanishing frog's
+    EXPECT_TRUE(run.anyAt("Fx_SpawnBurst", frogAt));
+    EXPECT_EQ(run.made("Snd_GameOver"), 1);
     EXPECT_FALSE(GameplayMang::gameIsActv);
     EXPECT_EQ(GameplayMang::lvesCnt, 3);
 
     run.runFor(1.2);
     EXPECT_EQ(run.pref("AdCntr"), 1);
-    EXPECT_EQ(run.count("GameOverSound"), 1);
+    EXPECT_EQ(run.made("Snd_GameOver"), 1);
 }
 
 TEST(Clock, ATimeOutBetweenFrogsStillEndsTheGame) {
@@ -63,7 +63,7 @@ TEST(Clock, ATimeOutBetweenFrogsStillEndsTheGame) {
     run.killFrog();
     GameplayMang::curTme = 0.005f;
     run.frames(1);
-    EXPECT_EQ(run.count("SpawnBurst"), 1); // no frog, no burst
+    EXPECT_EQ(run.made("Fx_SpawnBurst"), 1); // no frog, no burst
     EXPECT_FALSE(GameplayMang::gameIsActv);
     EXPECT_EQ(GameplayMang::lvesCnt, 2);
 
@@ -72,6 +72,6 @@ TEST(Clock, ATimeOutBetweenFrogsStillEndsTheGame) {
     run.runFor(4);
     EXPECT_EQ(run.player(), nullptr);
     EXPECT_FALSE(GameplayMang::gameIsActv);
-    EXPECT_EQ(run.count("GameOverSound"), 1);
+    EXPECT_EQ(run.made("Snd_GameOver"), 1);
     EXPECT_EQ(run.pref("AdCntr"), 1);
 }

@@ -40,7 +40,7 @@ TEST(GiftBoxes, ComeAndGoEveryFifteenSecondsOfActivePlay) {
     const int shown = boxIndex(run);
     ASSERT_GE(shown, 0);
     EXPECT_TRUE(run.at("GiftBoxes/Box" + std::to_string(shown)).activeSelf());
-    EXPECT_EQ(run.count("GiftPuff"), 1);
+    EXPECT_EQ(run.made("Fx_GiftTaken"), 1);
 
     // The frog collected it: hidden, but it still goes with its puff where it stood.
     const mw::Vec3 stood = run.at("GiftBoxes/Box" + std::to_string(shown)).position();
@@ -49,9 +49,9 @@ TEST(GiftBoxes, ComeAndGoEveryFifteenSecondsOfActivePlay) {
     EXPECT_TRUE(boxes(run).bxIsActv);
     run.runTo(36.7);
     EXPECT_FALSE(boxes(run).bxIsActv);
-    EXPECT_EQ(run.count("GiftPuff"), 2);
-    EXPECT_TRUE(run.anyAt("GiftPuff", stood));
-    EXPECT_EQ(run.count("GiftGoneSound"), 1);
+    EXPECT_EQ(run.made("Fx_GiftTaken"), 2);
+    EXPECT_TRUE(run.anyAt("Fx_GiftTaken", stood));
+    EXPECT_EQ(run.made("Snd_GiftGone"), 1);
     EXPECT_FALSE(boxes(run).curGftBox);
 
     // After the game is over the timer stands still.
@@ -107,7 +107,7 @@ TEST(GiftBoxes, WithEverySlotFilledNoBoxComesOutAndTheTimerRestarts) {
     nextBoxChange(run);
     EXPECT_FALSE(boxes(run).bxIsActv);
     EXPECT_EQ(boxes(run).tmr, 0);
-    EXPECT_EQ(run.count("GiftPuff"), 0);
+    EXPECT_EQ(run.made("Fx_GiftTaken"), 0);
     // A slot that opens again (a new stage does that) gets its box on the next round.
     GameplayMang::gol2_Complet = false;
     nextBoxChange(run);
@@ -149,10 +149,10 @@ TEST(RoadPickUps, AStarTwoTimesInThreeAndTheChoiceIsKept) {
 TEST(StarBurst, FourCopiesFlyOutFadeAndAreGoneAfterASecondAndAHalf) {
     StageRun run;
     const mw::Vec3 at{-10, 1, 2};
-    run.world.instantiate({"StarBurst"}, at, mw::Quat(1, 0, 0, 0));
+    run.world.instantiate({"Fx_StarTaken"}, at, mw::Quat(1, 0, 0, 0));
     run.frames(1); // the burst starts
-    EXPECT_EQ(run.count("Star"), 4);
-    EXPECT_EQ(run.count("StarFlash"), 1);
+    EXPECT_EQ(run.count("Fx_StarCopy"), 4);
+    EXPECT_EQ(run.count("Fx_StarFlash"), 1);
 
     run.runFor(1.0);
     // Turned to face the camera, the copies' own x runs along the lane (world z).
@@ -161,19 +161,20 @@ TEST(StarBurst, FourCopiesFlyOutFadeAndAreGoneAfterASecondAndAHalf) {
     for (const mw::Vec3& end : ends) {
         bool found = false;
         for (mw::SceneObject* o : run.world.allObjects())
-            if (o->name() == "Star" && glm::length(o->position() - end) < 1e-3f) {
+            if (o->name() == "Fx_StarCopy" && glm::length(o->position() - end) < 1e-3f) {
                 found = true;
-                EXPECT_FLOAT_EQ(o->getComponent<mw::MeshRenderer>()->colour.a, 0);
+                // The copy's look is on its points.
+                EXPECT_FLOAT_EQ(o->find("Point1")->getComponent<mw::MeshRenderer>()->colour.a, 0);
             }
         EXPECT_TRUE(found) << end.x << " " << end.y << " " << end.z;
     }
-    EXPECT_EQ(run.count("StarFlash"), 0);
+    EXPECT_EQ(run.count("Fx_StarFlash"), 0);
 
     run.runFor(0.49);
-    EXPECT_EQ(run.count("Star"), 4);
+    EXPECT_EQ(run.count("Fx_StarCopy"), 4);
     run.runFor(0.01);
-    EXPECT_EQ(run.count("Star"), 0);
-    EXPECT_EQ(run.count("StarBurst"), 0);
+    EXPECT_EQ(run.count("Fx_StarCopy"), 0);
+    EXPECT_EQ(run.count("Fx_StarTaken"), 0);
 }
 
 struct GoalFrogCase {

@@ -30,7 +30,7 @@ TEST_P(Death, TakesALifeThenBringsTheNextFrogOrEndsTheGame) {
     EXPECT_EQ(run.world.subsystem<mw::Physics>().gravity(), mw::Vec3(0, -150, 0));
     EXPECT_EQ(game::CmFllw::fndNewFrg, c.nextFrog);
     EXPECT_EQ(GameplayMang::gameIsActv, !c.gameOver);
-    EXPECT_EQ(run.count("GameOverSound"), c.gameOver ? 1 : 0);
+    EXPECT_EQ(run.made("Snd_GameOver"), c.gameOver ? 1 : 0);
 
     // The game-over step comes 1.2 s after the game ends; it is what counts toward an ad.
     run.runFor(1.19);
@@ -61,14 +61,14 @@ TEST(Death, TheLastLifeLostInTheFrameOfTheLastGoalEndsTheGameAndClearsNothing) {
     run.fillGoal();
     EXPECT_EQ(GameplayMang::lvesCnt, 0);
     EXPECT_EQ(GameplayMang::curGoalCnt, 1);
-    EXPECT_EQ(run.count("GameOverSound"), 1);
+    EXPECT_EQ(run.made("Snd_GameOver"), 1);
     EXPECT_EQ(run.pref("PlayNextStageUnlocked"), 0) << "no unlock for a stage that ended in game over";
     run.runFor(1.2);
     EXPECT_EQ(run.pref("AdCntr"), 1) << "the game-over step ran";
     run.runFor(8);
     EXPECT_EQ(run.world.sceneName(), "PlayStage") << "no next stage";
     EXPECT_EQ(run.manager().curBns, 0);
-    EXPECT_EQ(run.count("Firework0"), 0);
+    EXPECT_EQ(run.made("Fx_Firework0"), 0);
 }
 
 TEST(DeathFlash, TheIconAndLivesTurnRedForAMomentAndThePulseSettles) {
@@ -77,7 +77,7 @@ TEST(DeathFlash, TheIconAndLivesTurnRedForAMomentAndThePulseSettles) {
     mw::MeshRenderer& icon = *run.at("BottomBar/LivesHead").getComponent<mw::MeshRenderer>();
     const mw::Material original = icon.material();
     run.killFrog();
-    EXPECT_EQ(icon.material(), (mw::Material{"FrogHeadRed", {1, 0, 0, 1}, true}));
+    EXPECT_EQ(icon.material(), (mw::Material{"FrogHeadRed", {1, 0.18f, 0.12f, 1}, true})); // content/materials
     EXPECT_EQ(run.text("BottomBar/Lives").colour, (mw::Color{1, 0, 0, 1}));
 
     run.runFor(0.29);

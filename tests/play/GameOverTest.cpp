@@ -102,7 +102,7 @@ TEST_P(GameOverPanel, BarsLeaveAndThePanelSlidesInToWholePixelPlaces) {
     const PanelCase c = GetParam();
     StageRun run({}, c.width, c.height);
     timeOutAndWaitForTheStep(run);
-    EXPECT_EQ(run.count("WhooshSound"), 1);
+    EXPECT_EQ(run.made("Snd_Whoosh"), 1);
     run.runFor(1.1);
     EXPECT_FLOAT_EQ(run.at("TopBar").position().y, c.topY);
     EXPECT_FLOAT_EQ(run.at("BottomBar").position().y, c.bottomY);

@@ -14,7 +14,7 @@ using playtest::StageRun;
 namespace {
 int jingles(StageRun& run) {
     int n = 0;
-    for (int i = 1; i <= 4; ++i) n += run.count("GoalJingle" + std::to_string(i));
+    for (int i = 1; i <= 4; ++i) n += run.made("Snd_Goal" + std::to_string(i));
     return n;
 }
 } // namespace
@@ -33,7 +33,7 @@ TEST(Goals, EachOpenGoalPlaysItsJinglePostsTheScoreAndBringsTheNextFrog) {
         EXPECT_TRUE(game::Leaderboard_Google::postScore);
         EXPECT_TRUE(game::CmFllw::fndNewFrg);
         EXPECT_TRUE(game::RoadStr::restStrs);
-        EXPECT_EQ(run.count("GoalJingle" + std::to_string(goal)), 1);
+        EXPECT_EQ(run.made("Snd_Goal" + std::to_string(goal)), 1);
         EXPECT_EQ(jingles(run), goal);
         EXPECT_TRUE(GameplayMang::gameIsActv);
         run.runFor(1.99);
@@ -86,19 +86,22 @@ TEST(StageClear, TimelineFromThePanelToTheNextStage) {
     for (const Moment& m : moments) {
         SCOPED_TRACE("at " + std::to_string(m.at));
         run.runFor(m.at - clock - 0.01);
-        EXPECT_EQ(run.count("WhooshSound"), whooshes);
-        EXPECT_EQ(run.count("Firework0"), firework0);
-        EXPECT_EQ(run.count("Firework1"), firework1);
+        EXPECT_EQ(run.made("Snd_Whoosh"), whooshes);
+        EXPECT_EQ(run.made("Fx_Firework0"), firework0);
+        EXPECT_EQ(run.made("Fx_Firework1"), firework1);
         run.runFor(0.01);
         clock = m.at;
         whooshes = m.whooshes, firework0 = m.firework0, firework1 = m.firework1;
-        EXPECT_EQ(run.count("WhooshSound"), whooshes);
-        EXPECT_EQ(run.count("Firework0"), firework0);
-        EXPECT_EQ(run.count("Firework1"), firework1);
+        EXPECT_EQ(run.made("Snd_Whoosh"), whooshes);
+        EXPECT_EQ(run.made("Fx_Firework0"), firework0);
+        EXPECT_EQ(run.made("Fx_Firework1"), firework1);
+        // The first firework, while it lasts (a firework removes itself after 1.2 s).
+        if (m.firework0 == 1) {
+            EXPECT_EQ(run.at("Fx_Firework0").position(), mw::Vec3(-22.3f, 9.6f, -35));
+        }
     }
     // Four turns in 1.5 s bring each goal frog back to where it faced.
     EXPECT_NEAR(goalFrog.eulerAngles().y, goalFrogYaw, 0.01);
-    EXPECT_EQ(run.at("Firework0").position(), mw::Vec3(-22.3f, 9.6f, -35));
     EXPECT_FALSE(log.contains("ads:")); // no ad with plyAd off
     EXPECT_EQ(run.pref("AdCntr"), 0);   // a clear does not pace the game-over ads
 
@@ -129,9 +132,9 @@ TEST(StageClear, SilencesARunningTenSecondWarning) {
     run.runTo(7);
     GameplayMang::curTme = 10.004f;
     run.frames(1);
-    ASSERT_EQ(run.count("TenSecondWarning"), 1);
+    ASSERT_EQ(run.count("Snd_TenSeconds"), 1);
     run.fillGoal();
-    EXPECT_EQ(run.count("TenSecondWarning"), 0);
+    EXPECT_EQ(run.count("Snd_TenSeconds"), 0);
 }
 
 struct ClearPanelCase {

@@ -28,7 +28,7 @@ StageRun::StageRun(std::function<void(mw::World&)> beforeStart, int screenWidth,
     std::string error;
     if (!world.loadSceneNow(scene, &error)) throw std::runtime_error("test stage not loaded: " + error);
     if (beforeStart) beforeStart(world);
-    world.frame(kFrame);
+    frame();
     startTime_ = world.time().time;
 }
 
@@ -38,14 +38,19 @@ GameplayMang& StageRun::manager() {
     return *m;
 }
 
+void StageRun::frame() {
+    world.frame(kFrame);
+    for (mw::SceneObject* o : world.allObjects()) made_[o->name()].insert({o->id().index, o->id().generation});
+}
+
 void StageRun::frames(int count) {
-    for (int i = 0; i < count; ++i) world.frame(kFrame);
+    for (int i = 0; i < count; ++i) frame();
 }
 
 void StageRun::runFor(double seconds) { frames(static_cast<int>(std::lround(seconds / kFrame))); }
 
 void StageRun::runTo(double secondsSinceStart) {
-    while (sinceStart() + mw::Time::kEpsilon < secondsSinceStart) world.frame(kFrame);
+    while (sinceStart() + mw::Time::kEpsilon < secondsSinceStart) frame();
 }
 
 mw::SceneObject& StageRun::at(const std::string& path) {
@@ -70,6 +75,11 @@ int StageRun::count(const std::string& name) const {
     for (mw::SceneObject* o : world.allObjects())
         if (o->name() == name && !o->destroying()) ++n;
     return n;
+}
+
+int StageRun::made(const std::string& name) const {
+    const auto it = made_.find(name);
+    return it == made_.end() ? 0 : static_cast<int>(it->second.size());
 }
 
 int StageRun::pref(const char* key) { return mw::prefs(world).getInt(key); }

@@ -2,7 +2,10 @@
 // What the stage-play tests share: the test stage of fixtures/content loaded into a fresh
 // world with the play state back at its launch values, and a clock measured from the stage
 // start (the first frame, when the stage manager's start runs).
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 
 #include "platform/content/FileContent.h"
@@ -35,6 +38,9 @@ public:
     // Live objects of this name that are not on their way out: template instances are named
     // after their template.
     int count(const std::string& name) const;
+    // Objects of this name made since the scene was built, gone or not: the shipped sounds and
+    // effects delete themselves after a while, so this is how often one was played or shown.
+    int made(const std::string& name) const;
     // Whether one of them stands at this world position.
     bool anyAt(const std::string& name, const mw::Vec3& position) const;
     mw::SceneObject* player() const { return world.findWithTag("Player"); }
@@ -49,7 +55,9 @@ public:
     mw::World world;
 
 private:
+    void frame();
     double startTime_ = 0;
+    std::map<std::string, std::set<std::pair<std::uint32_t, std::uint32_t>>> made_;
 };
 
 } // namespace playtest

@@ -13,6 +13,7 @@
 #include "game/Registration.h"
 #include "platform/content/MemoryContent.h"
 #include "platform/core/GameState.h"
+#include "support/ContentCopy.h"
 #include "support/RunGame.h"
 #include "support/TempDir.h"
 
@@ -90,7 +91,7 @@ TEST_P(PauseAction, PressesThePauseButtonAsAClickWould) {
     const PausePress& c = GetParam();
     mwtest::TempDir dir;
     const std::string content = dir.file("content");
-    std::filesystem::copy(playtest::fixtureDir(), content, std::filesystem::copy_options::recursive);
+    mwtest::copyContent(playtest::fixtureDir(), content);
     const std::string scene = content + "/scenes/PlayStage.json";
     std::ifstream in(scene);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -12,6 +12,7 @@
 #include "platform/app/EngineComponents.h"
 #include "platform/content/FileContent.h"
 #include "platform/core/World.h"
+#include "support/ContentCopy.h"
 #include "support/GameStatics.h"
 #include "support/RunGame.h"
 #include "support/TempDir.h"
@@ -29,7 +30,7 @@ std::string readFile(const std::string& path) {
 struct BrokenStage {
     mwtest::TempDir dir;
     BrokenStage(const std::string& file, const std::string& from, const std::string& to) {
-        std::filesystem::copy(playtest::fixtureDir(), dir.path(), std::filesystem::copy_options::recursive);
+        mwtest::copyContent(playtest::fixtureDir(), dir.path());
         std::string text = readFile(dir.file(file));
         const auto at = text.find(from);
         if (at == std::string::npos) throw std::runtime_error(from + " not in " + file);
@@ -75,9 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                  R"("STR_CurScene": "Stage1")",
                  R"(object "Stage Manager", component "GameplayMang", field "STR_CurScene")",
                  R"("Stage1" names no scene)"},
-        RuleCase{"FrogTemplateNotTaggedPlayer", "templates/Frog.json", R"("tag": "Player")", R"("tag": "Frog")",
-                 R"(object "Stage Manager", component "GameplayMang", field "prf_Frg")",
-                 R"(template "Frog" is tagged "Frog"; it must be tagged "Player")"},
+        RuleCase{"FrogTemplateNotTaggedPlayer", "templates/StandInFrog.json", R"("name": "Frog",)",
+                 R"("name": "Frog", "tag": "Frog",)", R"(object "Stage Manager", component "GameplayMang", field "prf_Frg")",
+                 R"(template "StandInFrog" is tagged "Frog"; it must be tagged "Player")"},
         RuleCase{"NoMainCamera", "scenes/PlayStage.json", R"("tag": "MainCamera")", R"("tag": "Untagged")",
                  R"(the stage manager on "Stage Manager")", R"(needs an object tagged "MainCamera")"}),
     [](const auto& info) { return std::string(info.param.name); });

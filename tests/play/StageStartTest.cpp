@@ -33,8 +33,8 @@ TEST(StageStart, TimelineFromEntryFrogToPlayAndPause) {
     ASSERT_NE(run.player(), nullptr);
     EXPECT_EQ(run.player()->position(), run.at("Spawns/FrogSpot").position());
     EXPECT_TRUE(GameplayMang::gameIsActv);
-    EXPECT_EQ(run.count("ThudSound"), 1);
-    EXPECT_EQ(run.count("SpawnBurst"), 1);
+    EXPECT_EQ(run.made("Snd_Thud"), 1);
+    EXPECT_EQ(run.made("Fx_SpawnBurst"), 1);
     EXPECT_EQ(run.text("TopBar/Clock").text, "--.--"); // the first active frame tick writes it
 
     run.frames(1);

@@ -140,7 +140,7 @@ game::FrogCtrl& Yard::frogOn(mw::SceneObject& ground) {
 }
 
 game::FrogCtrl& Yard::parkedFrog() {
-    mw::SceneObject* frog = world.instantiate(mw::TemplateRef{"Frog"}, {200, 9, 0}, mw::Quat(1, 0, 0, 0));
+    mw::SceneObject* frog = world.instantiate(mw::TemplateRef{"YardFrog"}, {200, 9, 0}, mw::Quat(1, 0, 0, 0));
     if (!frog) throw std::runtime_error("no frog template");
     runFor(1);
     return *frog->getComponent<game::FrogCtrl>();

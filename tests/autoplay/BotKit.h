@@ -1,6 +1,6 @@
 #pragma once
-// What the bot tests share: the bot's fixture stage (its templates and materials are the frog
-// fixture's, through links) in the world of an application with the game registered as main()
+// What the bot tests share: the bot's fixture stage (its own templates are the frog fixture's,
+// through a link, on the shipped content as its base) in the world of an application with the game registered as main()
 // registers it and its statics at their launch values, and a loop that lets the bot play frame
 // by frame as the runner does: what it sends goes through the application's input actions.
 #include <functional>

@@ -28,7 +28,7 @@ inline void expectNear(const mw::Vec3& got, const mw::Vec3& want, float toleranc
 inline constexpr double kFrame = 0.01; // stages run at 100 frames per second
 inline constexpr double kStep = 0.02;  // the fixtures' physics step
 inline constexpr float kFrogMass = 2;
-// The fixture frog's allwJmpTme, as the float field holds it: a hair above 0.6, so its
+// The yard frog's allwJmpTme (fixtures/content/templates/YardFrog.json), as the float field holds it: a hair above 0.6, so its
 // re-arm comes on the frame after the one at 0.6 s.
 inline constexpr double kCycle = 0.6f;
 inline constexpr float kJumpX = -12;   // ... its jmpFce_x

@@ -18,7 +18,7 @@ TEST_P(FixtureContent, ChecksCleanOnTheShippedContent) {
     EXPECT_NE(r.out.find("no errors"), std::string::npos) << r.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, FixtureContent, ::testing::Values("frog", "play", "autoplay"),
+INSTANTIATE_TEST_SUITE_P(Folders, FixtureContent, ::testing::Values("frog", "play", "autoplay", "world"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace

@@ -60,7 +60,7 @@ TEST(CrocodileMouth, FirstOpensAt1075Or1175Or1275SecondsThenTenToTwelveApart) {
 
 TEST(CrocodileBite, EatsTheFrogStandingOnItAsTheJawStartsToOpenAndRaisesOneDeath) {
     Yard yard;
-    yard.watch({"SwallowedFrog", "DeathHead", "ScreamSound", "CrunchSound"});
+    yard.watch({"SwallowedFrog", "DeathHead", "Snd_Scream", "Snd_Crunch"});
     game::RvrObj& croc = crocodile(yard);
     const mw::ComponentRef<game::FrogCtrl> frog(&yard.frogOn(croc.object()));
     ASSERT_GE(untilJawMoves(yard, croc), 0);
@@ -69,7 +69,7 @@ TEST(CrocodileBite, EatsTheFrogStandingOnItAsTheJawStartsToOpenAndRaisesOneDeath
     EXPECT_TRUE(gone(frog));
     EXPECT_TRUE(GameplayMang::hsDied);
     ASSERT_EQ(yard.appeared("SwallowedFrog").size(), 1u);
-    ASSERT_EQ(yard.appeared("ScreamSound").size(), 1u);
+    ASSERT_EQ(yard.appeared("Snd_Scream").size(), 1u);
     const mw::ObjectRef swallowed = yard.appeared("SwallowedFrog")[0].object;
     EXPECT_EQ(swallowed->parent(), &croc.object());
     EXPECT_EQ(swallowed, croc.thsCrocFrg);
@@ -85,7 +85,7 @@ TEST(CrocodileBite, EatsTheFrogStandingOnItAsTheJawStartsToOpenAndRaisesOneDeath
     EXPECT_NEAR(heads[0].at - bite, 1.0, kFrame + 1e-6);
     // Where the mouth is as the jaw closes, 2 above.
     EXPECT_LT(glm::length(heads[0].object->position() - (mouth + mw::Vec3(0, 2, 0))), 0.1f);
-    EXPECT_EQ(yard.appeared("CrunchSound").size(), 1u);
+    EXPECT_EQ(yard.appeared("Snd_Crunch").size(), 1u);
     yard.runFor(0.2);
     EXPECT_FALSE(swallowed) << "gone at 1.2 s";
     yard.runFor(2);

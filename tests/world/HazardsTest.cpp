@@ -138,10 +138,10 @@ TEST(Snake, HissesAfterMoreThanOneTwoOrThreeSecondsThenMoreThanSevenToNineAndWak
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
         Yard yard;
         yard.world.random().setSeed(seed);
-        yard.watch({"HissSound"});
+        yard.watch({"Snd_Hiss"});
         mw::SceneObject& snake = yard.world.createObject("Snake");
         auto& hiss = snake.addComponent<game::SnakSFX>();
-        hiss.SFX_Snak = {"HissSound"};
+        hiss.SFX_Snak = {"Snd_Hiss"};
         auto& animator = snake.addComponent<mw::Animator>();
         animator.length = 1;
         animator.setEnabled(false);
@@ -154,7 +154,7 @@ TEST(Snake, HissesAfterMoreThanOneTwoOrThreeSecondsThenMoreThanSevenToNineAndWak
         yard.runFor(1.2);
         EXPECT_TRUE(animator.enabled()) << "at 2 or 3 s";
         yard.runFor(40);
-        const std::vector<double> between = gaps(yard.appeared("HissSound"), from);
+        const std::vector<double> between = gaps(yard.appeared("Snd_Hiss"), from);
         ASSERT_GE(between.size(), 4u);
         firsts.insert(static_cast<int>(first));
         for (std::size_t i = 0; i < between.size(); ++i) {

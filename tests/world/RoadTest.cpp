@@ -91,9 +91,9 @@ TEST(Vehicle, WheelsOfBothDirectionsTurnAtAFifthOfTheSpeedBackwardAboutX) {
 
 game::CarHornMngr& horns(Yard& yard) {
     auto& h = yard.world.createObject("Horns").addComponent<game::CarHornMngr>();
-    h.SFX_horn0 = {"HornSound0"};
-    h.SFX_horn1 = {"HornSound1"};
-    yard.watch({"HornSound0", "HornSound1"});
+    h.SFX_horn0 = {"Snd_Horn0"};
+    h.SFX_horn1 = {"Snd_Horn1"};
+    yard.watch({"Snd_Horn0", "Snd_Horn1"});
     return h;
 }
 
@@ -162,7 +162,7 @@ TEST(Horns, PatternsAreOneHornOrTheSameHornTwice035SecondsApart) {
         const std::vector<Appearance> made(yard.appeared().begin() + static_cast<long>(before), yard.appeared().end());
         const int pattern = h.rndHrnTypeSlec;
         patterns.insert(pattern);
-        const char* horn = pattern % 2 == 0 ? "HornSound0" : "HornSound1";
+        const char* horn = pattern % 2 == 0 ? "Snd_Horn0" : "Snd_Horn1";
         ASSERT_EQ(made.size(), pattern >= 2 ? 2u : 1u) << pattern;
         for (const auto& m : made) EXPECT_EQ(m.name, horn);
         EXPECT_NEAR(made[0].at - from, kFrame, 1e-6) << "the next frame";

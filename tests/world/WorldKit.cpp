@@ -126,8 +126,8 @@ game::RvrObj& Yard::river(const River& r) {
         river.croc_Moth = jaw;
         river.croc_DethPosit = mouth;
         river.Prf_DethHead = {"DeathHead"};
-        river.SFX_Scream = {"ScreamSound"};
-        river.SFX_crocCrunch = {"CrunchSound"};
+        river.SFX_Scream = {"Snd_Scream"};
+        river.SFX_crocCrunch = {"Snd_Crunch"};
         river.Prf_CrocFrg = {"SwallowedFrog"};
     }
     return river;

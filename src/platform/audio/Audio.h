@@ -17,6 +17,8 @@ public:
     AudioBackend& backend() { return *backend_; }
     // Takes the backend over; null puts the silent one back.
     void setBackend(std::unique_ptr<AudioBackend> backend);
+    // The backend may start on work ahead of need (see AudioBackend).
+    void startBackgroundWork() { backend_->startBackgroundWork(); }
 
 private:
     std::unique_ptr<AudioBackend> backend_;

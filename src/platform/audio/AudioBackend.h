@@ -15,6 +15,9 @@ public:
     // The source's volume changed while it was playing.
     virtual void setVolume(AudioSource& source, float volume) = 0;
     virtual bool isPlaying(const AudioSource& source) const = 0;
+    // Work done ahead of need (making clips) may begin now: the game has shown its first
+    // frame. Until then a backend does only what it is asked for.
+    virtual void startBackgroundWork() {}
 };
 
 // For runs without sound: plays nothing, so nothing is ever playing.

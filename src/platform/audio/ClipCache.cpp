@@ -12,6 +12,11 @@ ClipCache::ClipCache(std::vector<SoundRecipe> recipes, int sampleRate) : shared_
     shared_->sampleRate = sampleRate;
     shared_->entries.reserve(recipes.size());
     for (SoundRecipe& r : recipes) shared_->entries.push_back({std::move(r), State::Waiting, {}});
+}
+
+void ClipCache::startWorker() {
+    if (working_) return;
+    working_ = true;
     std::thread([shared = shared_] { work(shared); }).detach();
 }
 

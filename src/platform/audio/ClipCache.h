@@ -1,7 +1,8 @@
 #pragma once
 // The game's sounds, synthesised when first asked for or, ahead of that, by a worker thread
-// of their own, so that start-up waits for no clip and the first frame only for the clips it
-// plays. A music loop takes far longer to make than the rest of the palette together.
+// of their own once it is started, so that start-up waits for no clip and the first frame only
+// for the clips it plays. A music loop takes far longer to make than the rest of the palette
+// together.
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -16,8 +17,12 @@ namespace mw {
 
 class ClipCache {
 public:
-    // Starts making the clips in the background at once.
+    // Until startWorker(), each clip is made when it is taken.
     ClipCache(std::vector<SoundRecipe> recipes, int sampleRate);
+    // Starts making the clips not yet taken on a worker thread, in name order (once; later
+    // calls do nothing). The game starts it once its first frame is shown: made any earlier,
+    // the clips would take the processor from the start itself.
+    void startWorker();
     // Does not wait for the worker: it finishes the clip in hand on its own and stops, so that
     // closing the game never waits for a music loop nobody will hear.
     ~ClipCache();
@@ -49,6 +54,7 @@ private:
     static void work(const std::shared_ptr<Shared>& shared);
 
     std::shared_ptr<Shared> shared_;
+    bool working_ = false;
 };
 
 } // namespace mw

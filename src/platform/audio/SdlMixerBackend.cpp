@@ -86,6 +86,10 @@ void SdlMixerBackend::prepare(const std::string& soundsDir) {
     clips_ = std::make_unique<ClipCache>(loadRecipes(soundsDir), sampleRate_);
 }
 
+void SdlMixerBackend::startBackgroundWork() {
+    if (clips_) clips_->startWorker();
+}
+
 Mix_Chunk* SdlMixerBackend::chunk(const std::string& name) {
     if (const auto it = chunks_.find(name); it != chunks_.end()) return it->second.get();
     const std::optional<Clip> clip = clips_ ? clips_->take(name) : std::nullopt;

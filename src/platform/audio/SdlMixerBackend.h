@@ -1,6 +1,6 @@
 #pragma once
-// Sound through SDL_mixer: the clips are synthesised in the background from start-up on (or at
-// once when one is played before its turn) and handed to the mixer as chunks when first played;
+// Sound through SDL_mixer: the clips are synthesised in the background once the first frame is
+// shown (or at once when one is played before its turn) and handed to the mixer as chunks when first played;
 // each playing audio source has a mixer channel of its own. Engine-private: the game
 // reaches it only as an AudioBackend from openAudioBackend().
 #include <map>
@@ -31,6 +31,7 @@ public:
     void stop(AudioSource& source) override;
     void setVolume(AudioSource& source, float volume) override;
     bool isPlaying(const AudioSource& source) const override;
+    void startBackgroundWork() override;
 
     int sampleRate() const { return sampleRate_; }
     bool hasClip(const std::string& name) const { return chunks_.count(name) > 0 || (clips_ && clips_->has(name)); }

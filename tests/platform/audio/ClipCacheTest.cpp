@@ -10,10 +10,14 @@ namespace {
 
 constexpr int kRate = 22050; // half the usual rate: the same code, half the work
 
-TEST(ClipCache, HandsOutEachClipOnceExactlyAsSynthesisedWhetherMadeAheadOrOnDemand) {
+class ClipCacheWorker : public testing::TestWithParam<bool> {};
+
+// With the worker started, and without it (as before the game's first frame is shown).
+TEST_P(ClipCacheWorker, HandsOutEachClipOnceExactlyAsSynthesisedWhetherMadeAheadOrOnDemand) {
     const std::vector<mw::SoundRecipe> recipes = mw::loadRecipes(MW_SOURCE_DIR "/content/sounds");
     ASSERT_GT(recipes.size(), 3u);
     mw::ClipCache cache(recipes, kRate);
+    if (GetParam()) cache.startWorker();
     // Asked for from the far end of the worker's order (by name): the first ones are made here
     // while the worker makes the others ahead, and where the two meet one is awaited.
     for (auto r = recipes.rbegin(); r != recipes.rend(); ++r) {
@@ -29,5 +33,8 @@ TEST(ClipCache, HandsOutEachClipOnceExactlyAsSynthesisedWhetherMadeAheadOrOnDema
     EXPECT_FALSE(cache.has("noSuchSound"));
     EXPECT_FALSE(cache.take("noSuchSound"));
 }
+
+INSTANTIATE_TEST_SUITE_P(ClipCache, ClipCacheWorker, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "WorkerStarted" : "OnDemandOnly"; });
 
 } // namespace

@@ -9,8 +9,6 @@ namespace {
 // A platform belongs to a row when its centre is this close to the row's line: a turned
 // bridge's box reaches into the rows beside it.
 constexpr float kPlatformReach = 1.5f;
-// A platform whose top has dropped this far below its highest is going under.
-constexpr float kSinking = 0.15f;
 // What is seen this far beyond a screen edge has not come into the lanes yet.
 constexpr float kBeyondEdge = 0.5f;
 // How far ahead the unsafe times of platforms are worked out.
@@ -59,7 +57,7 @@ Mover moverOf(const Seen& seen, const MotionTracker& motion, const SceneView& vi
     out.z = seen.box.centre().z;
     out.half = seen.box.half().z;
     out.vz = m.vz;
-    out.sinking = m.sunk > kSinking;
+    out.sinking = m.sunk > kUnder;
     out.minX = seen.box.min.x;
     out.maxX = seen.box.max.x;
     out.wraps = out.z >= view.leftEdgeZ - kBeyondEdge && out.z <= view.rightEdgeZ + kBeyondEdge;

@@ -16,8 +16,6 @@ constexpr double kMaxBaseline = 1.0;
 constexpr double kForget = 2.0;
 // A drift slower than this is standing still; one that flips sign above it has turned back.
 constexpr float kMoving = 0.3f;
-// A top this far below its highest has gone under; back within it, it is up again.
-constexpr float kUnder = 0.15f;
 // A part turned this far (radians) from its rest is moving: a jaw that opens.
 constexpr float kPartMoved = 0.005f;
 // A box whose length across the lanes changes by this much has turned.

@@ -13,6 +13,9 @@
 
 namespace autoplay {
 
+// A top this far below its highest has gone under (a dive); back within it, it is up again.
+inline constexpr float kUnder = 0.15f;
+
 struct Motion {
     float vz = 0;        // units per second along z
     bool measured = false;

@@ -28,6 +28,16 @@ void MotionTracker::see(const Seen& seen, double now) {
     auto [it, added] = tracks_.try_emplace(seen.key);
     Track& t = it->second;
     const bool wrapped = !added && std::abs(z - t.lastZ) > kWrapJump;
+    // A drift that has just turned back is measured afresh from where it turned, not
+    // averaged with the way it came.
+    const bool turned = !added && !wrapped && t.measured && now > t.lastT && std::abs(t.vz) > kMoving &&
+                        (z - t.lastZ) * t.vz < 0 && std::abs(z - t.lastZ) / (now - t.lastT) > kMoving;
+    if (turned) {
+        t.anchorZ = t.lastZ;
+        t.anchorT = t.lastT;
+        t.vz = float((z - t.lastZ) / (now - t.lastT));
+        t.turnsBack = true;
+    }
     if (added || now - t.lastT > kForget || wrapped) {
         t.anchorZ = z;
         t.anchorT = now;

@@ -40,9 +40,9 @@ SceneView stage() {
     return view;
 }
 
-// Watches the stage from t = 0 to `until`, the view of each moment given by `at`.
-void watch(MotionTracker& tracker, double until, const std::function<SceneView(double)>& at) {
-    for (double t = 0; t <= until; t += kFrame) tracker.observe(at(t), t);
+// Watches the stage from `from` to `until`, the view of each moment given by `at`.
+void watch(MotionTracker& tracker, double until, const std::function<SceneView(double)>& at, double from = 0) {
+    for (double t = from; t <= until; t += kFrame) tracker.observe(at(t), t);
 }
 
 const autoplay::Mover& onlyPlatform(const Lanes& lanes) {
@@ -143,7 +143,13 @@ TEST(BotHazards, PlanesComeInAndSnakesTurnBack) {
     EXPECT_NEAR(lanes.zAt(plane, 0.3), -40, 0.3);
     EXPECT_NEAR(lanes.zAt(plane, 1.3), -20, 0.3);
 
-    watch(tracker, 7.5, airAndSnake);
+    // Just after the snake has turned back at z = 12 (t = 3) it is seen going the other way.
+    watch(tracker, 3.15, airAndSnake, 0.3 + kFrame);
+    lanes = readLanes(airAndSnake(3.15), tracker, {}, 3.15);
+    EXPECT_TRUE(lanes.hazards.at(1).turnsBack);
+    EXPECT_NEAR(lanes.zAt(lanes.hazards.at(1), 3.8), airAndSnake(3.8).hazards[1].box.centre().z, 0.5f);
+
+    watch(tracker, 7.5, airAndSnake, 3.15 + kFrame);
     lanes = readLanes(airAndSnake(7.5), tracker, {}, 7.5);
     const autoplay::Mover& snake = lanes.hazards.at(1);
     EXPECT_TRUE(snake.turnsBack);
@@ -187,7 +193,7 @@ TEST(BotHazards, ATurningBridgeIsNoFooting) {
     };
     watch(tracker, 0.5, bridge);
     EXPECT_EQ(readLanes(bridge(0.5), tracker, {}, 0.5).rows[1].platforms.size(), 1u);
-    watch(tracker, 1.5, bridge);
+    watch(tracker, 1.5, bridge, 0.5 + kFrame);
     EXPECT_TRUE(readLanes(bridge(1.5), tracker, {}, 1.5).rows[1].platforms.empty());
 }
 

@@ -112,3 +112,26 @@ TEST(LiveContent, AFileWithErrorsKeepsTheRunningSceneAndShowsOneLineUntilItIsMen
 }
 
 } // namespace
+
+TEST(LiveContent, ASavedTemplateOfTheBaseFolderReloadsASceneBuiltOnIt) {
+    mw::registerEngineComponents();
+    mwtest::TempDir dir;
+    dir.write("shared/templates/Post.json", R"({"components": {"MeshRenderer": {"primitive": "box"}}})");
+    dir.write("own/base.json", R"({"base": "../shared"})");
+    dir.write("own/scenes/Yard.json", R"({"objects": [{"instance": "Post", "name": "Post"}]})");
+    mw::FileContent content(dir.file("own"));
+    mw::World world;
+    world.addContentSource(content);
+    std::string error;
+    ASSERT_TRUE(world.loadSceneNow("Yard", &error)) << error;
+    mw::LiveContent live(world, content);
+    live.poll();
+
+    dir.write("shared/templates/Post.json", R"({"components": {"MeshRenderer": {"primitive": "sphere"}}})");
+    mw::LogCapture log;
+    live.poll();
+    world.frame(0.01);
+    EXPECT_TRUE(log.contains("shared/templates/Post.json saved; reloading scene 'Yard'"));
+    ASSERT_NE(world.find("Post"), nullptr);
+    EXPECT_EQ(world.find("Post")->getComponent<mw::MeshRenderer>()->primitive, "sphere");
+}

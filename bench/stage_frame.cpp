@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -97,14 +98,57 @@ std::string busiestStage(const std::string& dir) {
 }
 
 btVector3 bt(const mw::Vec3& v) { return {v.x, v.y, v.z}; }
+btVector3 freeAxes(bool x, bool y, bool z) { return {x ? 0.f : 1.f, y ? 0.f : 1.f, z ? 0.f : 1.f}; }
 
-// The stage's colliders as bare Bullet bodies.
+// The engine's surfaces (friction 0.6 and twisting friction 0.2 on every pair, no bounce) and its
+// drag, handed to Bullet as the engine hands them.
+constexpr btScalar kFriction = 0.7745967f, kSpinningFriction = 0.4472136f, kRollingFriction = 1e-3f;
+btScalar damping(float drag, double dt) {
+    return drag > 0 ? static_cast<btScalar>(1.0 - std::pow(1.0 + double(drag) * dt, -1.0 / dt)) : 0;
+}
+
+// What a floor object is, for the pair filter: the engine's rules of which pairs may meet.
+struct Role {
+    int body = -1; // the body it is or moves with (its index), -1 for a static collider
+    bool dynamic = false;
+    bool trigger = false;
+    int layer = 0;
+};
+
+class PairFilter final : public btOverlapFilterCallback {
+public:
+    PairFilter(const std::vector<Role>& roles, const mw::SceneSettings& settings) : roles_(roles), settings_(settings) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        const Role& x = roleOf(a);
+        const Role& y = roleOf(b);
+        if ((x.body < 0 && y.body < 0) || x.body == y.body) return false;
+        if (!settings_.layersCollide(x.layer, y.layer)) return false;
+        return x.trigger || y.trigger || x.dynamic || y.dynamic;
+    }
+
+private:
+    const Role& roleOf(const btBroadphaseProxy* p) const {
+        return roles_[static_cast<std::size_t>(static_cast<const btCollisionObject*>(p->m_clientObject)->getUserIndex())];
+    }
+    const std::vector<Role>& roles_;
+    const mw::SceneSettings& settings_;
+};
+
+// The stage's colliders as bare Bullet bodies, with the engine's rules (which pairs meet,
+// surfaces, frozen axes, drag; bodies never sleep) and what bare Bullet can do to keep a step
+// cheap: pairs that may never touch are filtered out in the broadphase, static boxes sleep so
+// that their bounds are not refitted every step, and moving boxes' bounds reach ahead.
 class Floor {
 public:
-    explicit Floor(mw::World& world) {
+    Floor(mw::World& world, double dt) : settings_(world.settings()), filter_(roles_, settings_) {
+        world_.getPairCache()->setOverlapFilterCallback(&filter_);
+        world_.setForceUpdateAllAabbs(false);
+        broadphase_.setVelocityPrediction(0.5f);
         world_.setGravity(bt(world.subsystem<mw::Physics>().gravity()));
-        const auto& settings = world.settings();
-        for (mw::Collider* c : liveColliders(world)) {
+        std::vector<const mw::RigidBody*> bodies;
+        const std::vector<mw::Collider*> colliders = liveColliders(world);
+        roles_.reserve(colliders.size());
+        for (mw::Collider* c : colliders) {
             const mw::SceneObject& o = c->object();
             const mw::Collider::LocalBox box = c->localBox();
             const mw::Vec3 scale = o.lossyScale();
@@ -122,6 +166,10 @@ public:
             btRigidBody::btRigidBodyConstructionInfo info(mass, motions_.back().get(), shapes_.back().get(), inertia);
             auto rb = std::make_unique<btRigidBody>(info);
             if (c->isTrigger) rb->setCollisionFlags(rb->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            rb->setFriction(kFriction);
+            rb->setSpinningFriction(kSpinningFriction);
+            rb->setRollingFriction(kRollingFriction);
+            rb->setRestitution(0);
             if (body && body->isKinematic) {
                 rb->setCollisionFlags(rb->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
                 rb->setActivationState(DISABLE_DEACTIVATION);
@@ -129,11 +177,24 @@ public:
             }
             if (dynamic) {
                 rb->setLinearVelocity(bt(body->velocity()));
-                if (!body->useGravity) rb->setGravity(btVector3(0, 0, 0));
+                rb->setActivationState(DISABLE_DEACTIVATION);
+                rb->setLinearFactor(freeAxes(body->freezePositionX, body->freezePositionY, body->freezePositionZ));
+                rb->setAngularFactor(freeAxes(body->freezeRotationX, body->freezeRotationY, body->freezeRotationZ));
+                rb->setDamping(damping(body->drag, dt), damping(body->angularDrag, dt));
             }
-            const int layer = std::clamp(o.layer(), 0, mw::SceneSettings::kMaxLayers - 1);
-            world_.addRigidBody(rb.get(), static_cast<int>(1u << layer),
-                                static_cast<int>(settings.collides[static_cast<std::size_t>(layer)]));
+            Role role;
+            if (body) {
+                const auto at = std::find(bodies.begin(), bodies.end(), body);
+                role.body = static_cast<int>(at - bodies.begin());
+                if (at == bodies.end()) bodies.push_back(body);
+            }
+            role.dynamic = dynamic;
+            role.trigger = c->isTrigger;
+            role.layer = std::clamp(o.layer(), 0, mw::SceneSettings::kMaxLayers - 1);
+            rb->setUserIndex(static_cast<int>(roles_.size()));
+            roles_.push_back(role);
+            world_.addRigidBody(rb.get());
+            if (!body) rb->forceActivationState(ISLAND_SLEEPING);
             if (dynamic && !body->useGravity) rb->setGravity(btVector3(0, 0, 0));
             bodies_.push_back(std::move(rb));
         }
@@ -141,7 +202,8 @@ public:
     ~Floor() {
         for (auto& b : bodies_) world_.removeRigidBody(b.get());
     }
-    // One fixed step: kinematic bodies are moved along as the engine moves river objects.
+    // One fixed step: kinematic bodies are moved along as the engine moves river objects, and
+    // contacts are kept as the engine keeps those of its one-box bodies.
     void step(double dt) {
         for (auto& [body, velocity] : kinematic_) {
             btTransform t;
@@ -149,11 +211,33 @@ public:
             t.setOrigin(t.getOrigin() + velocity * static_cast<btScalar>(dt));
             body->getMotionState()->setWorldTransform(t);
         }
+        keepContacts();
         world_.stepSimulation(static_cast<btScalar>(dt), 0, static_cast<btScalar>(dt));
     }
     std::size_t bodies() const { return bodies_.size(); }
 
 private:
+    // The engine's rule for the contacts of its one-box bodies (BulletPlainBoxes.cpp):
+    // refreshed against today's poses before the box test, let go once the bounds part.
+    void keepContacts() {
+        for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
+            btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
+            if (m->getNumContacts() == 0) continue;
+            const btCollisionObject& a = *m->getBody0();
+            const btCollisionObject& b = *m->getBody1();
+            btVector3 loA, hiA, loB, hiB;
+            a.getCollisionShape()->getAabb(a.getWorldTransform(), loA, hiA);
+            b.getCollisionShape()->getAabb(b.getWorldTransform(), loB, hiB);
+            if (TestAabbAgainstAabb2(loA, hiA, loB, hiB))
+                m->refreshContactPoints(a.getWorldTransform(), b.getWorldTransform());
+            else
+                m->clearManifold();
+        }
+    }
+
+    const mw::SceneSettings& settings_;
+    std::vector<Role> roles_;
+    PairFilter filter_;
     btDefaultCollisionConfiguration config_;
     btCollisionDispatcher dispatcher_{&config_};
     btDbvtBroadphase broadphase_;
@@ -164,6 +248,13 @@ private:
     std::vector<std::unique_ptr<btRigidBody>> bodies_;
     std::vector<std::pair<btRigidBody*, btVector3>> kinematic_;
 };
+
+// Kept out of line so that a profile can count the measured frames and the floor's steps apart
+// from the loading and the run into play (bench/run-all does).
+[[gnu::noinline]] void measuredFrames(Game& game, int n) { game.frames(n); }
+[[gnu::noinline]] void floorSteps(Floor& floor, std::uint64_t n, double dt) {
+    for (std::uint64_t i = 0; i < n; ++i) floor.step(dt);
+}
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -186,7 +277,7 @@ int main(int argc, char** argv) {
     }
     game.frames(static_cast<int>(kIntoPlay / kFrame));
     mw::World& world = game.app.world();
-    Floor floor(world);
+    Floor floor(world, world.time().fixedDeltaTime);
 
     // Frames are timed in windows of ten, so each window holds whole fixed steps (five at the
     // stages' 0.02 s step) and its median is a fair per-frame cost; the floor steps the same
@@ -198,7 +289,7 @@ int main(int argc, char** argv) {
     for (int w = 0; w < args.frames / kWindow; ++w) {
         const std::uint64_t before = physics.stepCount();
         const auto start = Clock::now();
-        game.frames(kWindow);
+        measuredFrames(game, kWindow);
         frameUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kWindow);
         windowSteps.push_back(physics.stepCount() - before);
     }
@@ -208,7 +299,7 @@ int main(int argc, char** argv) {
     std::vector<double> floorUs;
     for (const std::uint64_t n : windowSteps) {
         const auto start = Clock::now();
-        for (std::uint64_t i = 0; i < n; ++i) floor.step(dt);
+        floorSteps(floor, n, dt);
         floorUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kWindow);
     }
     std::printf("{\"scene\": \"%s\", \"frame_stage_us\": %.3f, \"floor_bullet_us\": %.3f, \"frames\": %d, "

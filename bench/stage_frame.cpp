@@ -2,7 +2,8 @@
 // does, lets it run until the playable frog is down and the lanes are moving, then times full
 // frames (behaviours, physics steps, tweens; nothing drawn). The floor takes every collider of
 // the stage as it stands at that moment into a bare Bullet world (plain boxes, the same
-// static, kinematic and dynamic kinds, triggers, layers and velocities) and steps it exactly
+// static, kinematic and dynamic kinds, triggers, layers and velocities, the engine's rules of
+// which pairs meet, its surfaces, frozen axes, drag and contacts) and steps it exactly
 // as many fixed steps as the measured frames took, so the ratio is what the engine and the game
 // add on top of the physics they need.
 //

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace autoplay {
 
@@ -26,6 +27,11 @@ constexpr double kGlideGuess = 6.0, kGlidePeriodGuess = 20.0;
 constexpr double kBiteMin = 10, kBiteMax = 12, kFirstBiteLag = 0.75;
 constexpr double kBiteEarly = 0.3, kBiteLate = 1.2;
 
+// What comes out of one place beyond the edge comes again: between the shortest and longest
+// gaps seen (until two have been seen, a guess), give or take a little.
+constexpr double kSpawnGapGuessMin = 6, kSpawnGapGuessMax = 10;
+constexpr double kSpawnEarly = 0.5, kSpawnLate = 0.3;
+
 // When standing on a platform is deadly from now to the horizon.
 std::vector<Window> unsafeTimes(const Motion& m, double now, double sceneStart) {
     std::vector<Window> out;
@@ -48,6 +54,25 @@ std::vector<Window> unsafeTimes(const Motion& m, double now, double sceneStart) 
         for (int k = 1; last + kBiteMin * k < now + kHorizon; ++k)
             out.push_back({last + kBiteMin * k - kBiteEarly, last + kBiteMax * k + kBiteLate});
     }
+    return out;
+}
+
+// The next hazard a spawner sends out, not yet seen: it comes out at some time within
+// [from, to], so it covers, at any moment, every place it could be by then.
+std::optional<Mover> nextFrom(const Spawner& s, const MotionTracker& motion, double now) {
+    const Motion m = motion.motionOf(s.lastKey);
+    if (!m.measured || std::abs(m.vz) < 0.5f) return std::nullopt;
+    const double lo = s.minGap > 0 ? s.minGap : kSpawnGapGuessMin;
+    const double hi = s.maxGap > 0 ? s.maxGap : kSpawnGapGuessMax;
+    const double from = s.last + lo - kSpawnEarly, to = s.last + hi + kSpawnLate;
+    if (now > to) return std::nullopt; // it should have come: what comes is seen
+    Mover out;
+    out.z = s.z + m.vz * float(now - 0.5 * (from + to));
+    out.half = s.half + std::abs(m.vz) * float(0.5 * (to - from));
+    out.vz = m.vz;
+    out.wraps = false;
+    out.minX = s.minX;
+    out.maxX = s.maxX;
     return out;
 }
 
@@ -108,6 +133,8 @@ Lanes readLanes(const SceneView& view, const MotionTracker& motion, const std::v
                                g.box.max.x});
     }
     for (const Seen& h : view.hazards) lanes.hazards.push_back(moverOf(h, motion, view, now));
+    for (const Spawner& s : motion.spawners())
+        if (auto coming = nextFrom(s, motion, now)) lanes.hazards.push_back(*coming);
 
     for (const Box& volume : view.rows) {
         const float x = volume.centre().x;

@@ -18,6 +18,10 @@ constexpr double kForget = 2.0;
 constexpr float kMoving = 0.3f;
 // A part turned this far (radians) from its rest is moving: a jaw that opens.
 constexpr float kPartMoved = 0.005f;
+// Hazards that come out within this of one another come from one place; one this far beyond
+// a screen edge is outside the lanes.
+constexpr float kSameSpawn = 3.0f;
+constexpr float kBeyond = 0.5f;
 // A box whose length across the lanes changes by this much has turned.
 constexpr float kShapeChange = 0.5f;
 } // namespace
@@ -98,9 +102,30 @@ void MotionTracker::see(const Seen& seen, double now) {
     if (t.sizeX < 0) t.sizeX = sizeX;
 }
 
+void MotionTracker::spawned(const Seen& seen, double now) {
+    const Box& box = seen.box;
+    const mw::Vec3 at = box.centre();
+    for (Spawner& s : spawners_)
+        if (std::abs(at.x - 0.5f * (s.minX + s.maxX)) < kSameSpawn && std::abs(at.z - s.z) < kSameSpawn) {
+            const double gap = now - s.last;
+            s.minGap = s.minGap > 0 ? std::min(s.minGap, gap) : gap;
+            s.maxGap = std::max(s.maxGap, gap);
+            s.last = now;
+            s.lastKey = seen.key;
+            return;
+        }
+    spawners_.push_back({box.min.x, box.max.x, at.z, box.half().z, now, 0, 0, seen.key});
+}
+
 void MotionTracker::observe(const SceneView& view, double now) {
     if (startedAt_ < 0) startedAt_ = now;
     now_ = now;
+    // A hazard first seen beyond a screen edge once the scene runs has just come out there.
+    for (const Seen& s : view.hazards) {
+        const float z = s.box.centre().z;
+        if (now > startedAt_ && !tracks_.count(s.key) && (z < view.leftEdgeZ - kBeyond || z > view.rightEdgeZ + kBeyond))
+            spawned(s, now);
+    }
     for (const Seen& s : view.hazards) see(s, now);
     for (const Seen& s : view.platforms) see(s, now);
     for (const Goal& g : view.goals) see({g.key, g.box, -1}, now);

@@ -8,6 +8,7 @@
 // turtle keeps a rhythm), and when its jaw last moved (a crocodile bites).
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "autoplay/SceneView.h"
 
@@ -33,13 +34,24 @@ struct Motion {
     bool turning = false;      // its box changed shape as it turned (a turning bridge)
 };
 
+// A place beyond a screen edge where hazards keep appearing (a plane's airstrip, a boulder's
+// slope): where, how big, when the last came and how long between two.
+struct Spawner {
+    float minX = 0, maxX = 0, z = 0, half = 0;
+    double last = 0;
+    double minGap = 0, maxGap = 0; // 0: only one seen so far
+    std::uint64_t lastKey = 0;     // the last one, whose drift tells how fast they come
+};
+
 class MotionTracker {
 public:
+    const std::vector<Spawner>& spawners() const { return spawners_; }
     // Every object of the view, at game time `now`. Objects not seen for a while are forgotten.
     void observe(const SceneView& view, double now);
     Motion motionOf(std::uint64_t key) const;
     void clear() {
         tracks_.clear();
+        spawners_.clear();
         startedAt_ = -1;
     }
     // When the tracker first saw this scene.
@@ -68,8 +80,10 @@ private:
         bool turning = false;
     };
     void see(const Seen& seen, double now);
+    void spawned(const Seen& seen, double now);
 
     std::unordered_map<std::uint64_t, Track> tracks_;
+    std::vector<Spawner> spawners_;
     double startedAt_ = -1;
     double now_ = 0;
 };

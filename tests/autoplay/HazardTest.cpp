@@ -181,6 +181,31 @@ TEST(BotHazards, GlidingIslandsAreKeptOffWhenTheyMove) {
     EXPECT_TRUE(island.unsafeDuring(50.0, 50.1));  // and lasts
 }
 
+// Planes that come out beyond the left edge every 8 s (at 1, 9, 17 ...) at 20 units a second:
+// once two have come, the next is foreseen before it is in sight.
+SceneView airstrip(double t) {
+    SceneView view = stage();
+    for (int n = 0; n < 4; ++n) {
+        const double out = 1 + 8 * n;
+        if (t >= out && t < out + 5) view.hazards.push_back({100u + n, boxAt(kGroundX, -46 + 20 * float(t - out), 3.5f)});
+    }
+    return view;
+}
+
+TEST(BotHazards, PlanesAreForeseenFromTheirRhythm) {
+    MotionTracker tracker;
+    watch(tracker, 16.5, airstrip);
+    ASSERT_EQ(tracker.spawners().size(), 1u);
+    EXPECT_NEAR(tracker.spawners()[0].minGap, 8, 0.05);
+    const Lanes lanes = readLanes(airstrip(16.5), tracker, {}, 16.5);
+    ASSERT_EQ(lanes.hazards.size(), 1u); // none in sight: the one foreseen
+    const autoplay::Mover& next = lanes.hazards[0];
+    // The next comes out at 17 and is at z = 0 at 19.3: that place is kept clear around then.
+    const float at = lanes.zAt(next, 19.3);
+    EXPECT_LE(std::abs(at), next.half);
+    EXPECT_GT(std::abs(lanes.zAt(next, 16.5)) - next.half, 20); // not near z = 0 yet
+}
+
 // A bridge turned across the lanes lies over three rows: it is no footing in any of them.
 TEST(BotHazards, ATurningBridgeIsNoFooting) {
     MotionTracker tracker;

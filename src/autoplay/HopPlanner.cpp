@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace autoplay {
 
@@ -10,6 +11,8 @@ namespace {
 
 constexpr int kDepth = 3;
 constexpr std::array<double, 5> kWaits{0, 0.1, 0.25, 0.5, 0.8};
+// The first press is timed more finely: a gap that opens for a moment is missed by coarse steps.
+constexpr std::array<double, 11> kFirstWaits{0, 0.05, 0.1, 0.15, 0.25, 0.35, 0.5, 0.65, 0.8, 1.0, 1.3};
 constexpr std::array<Move, 4> kMoves{Move::Forward, Move::Left, Move::Right, Move::Back};
 // Room kept between the frog and a hazard along the lane and across it, and time kept either
 // side of a passing.
@@ -20,8 +23,15 @@ constexpr double kTimeRoom = 0.05;
 constexpr int kSweepSamples = 8;
 // Room kept from a screen edge.
 constexpr float kEdgeRoom = 0.6f;
-// How long a sequence's last place must stay safe, so that the next plan has a way on.
+// How long a sequence's last place must stay safe, so that the next plan has a way on; a
+// sequence that stops short of the full depth must stay safe a little longer for each hop it
+// leaves out (waiting where the way on closes is how a frog gets trapped).
 constexpr double kRestAfter = 0.45;
+constexpr double kRestPerHopLeft = 0.2;
+// A place that stays safe for longer is worth more (up to the last of these): a slow lorry's
+// length ahead leaves no way out to a frog that waits in front of it.
+constexpr std::array<double, 3> kLongerRests{1.0, 1.6, 2.4};
+constexpr float kRestWorth = 1.0f;
 // What a plan is worth: rows crossed, a filled goal, and getting there soon.
 constexpr float kRowWorth = 10;
 constexpr float kGoalWorth = 60;
@@ -245,15 +255,30 @@ struct Planner {
         return off;
     }
 
+    // How long, up to the longest rest looked at, the frog can stay where s is from its ready
+    // time on, given that it can stay `known`.
+    double restFor(const FrogState& s, double known = kRestAfter) const {
+        double safe = known;
+        for (double rest : kLongerRests) {
+            if (rest <= known) continue;
+            if (!standSafe(s, s.ready, s.ready + rest)) break;
+            safe = rest;
+        }
+        return safe;
+    }
+
+    double restNeeded(int hopsLeft) const { return kRestAfter + hopsLeft * kRestPerHopLeft; }
+
     float worth(const FrogState& s, double now) const {
         const float align = (s.row + 2 >= int(lanes.rows.size()) ? 1.5f : 1.0f) * kAlignWorth;
-        return kRowWorth * s.row - align * offTarget(s) - kTimeCost * float(s.ready - now) - columnCost(s);
+        return kRowWorth * s.row - align * offTarget(s) - kTimeCost * float(s.ready - now) - columnCost(s) +
+               kRestWorth * float(restFor(s) - kRestAfter);
     }
 
     // The best worth reachable from s in `depth` more hops; nothing when every way dies.
     std::optional<float> best(const FrogState& s, int depth, double now) const {
         std::optional<float> out;
-        if (standSafe(s, s.ready, s.ready + kRestAfter)) out = worth(s, now);
+        if (standSafe(s, s.ready, s.ready + restNeeded(depth))) out = worth(s, now);
         if (depth == 0) return out;
         for (double wait : kWaits)
             for (Move move : kMoves) {
@@ -275,16 +300,19 @@ float landingX(const Row& row, const HopModel& hop, bool forward) {
     return forward ? row.maxX + hop.frogHalfX - hop.rowOvershoot : row.minX - hop.frogHalfX + hop.rowOvershoot;
 }
 
-Decision planHop(const Lanes& lanes, const HopModel& hop, const FrogState& frog, float targetZ) {
+Decision planHop(const Lanes& lanes, const HopModel& hop, const FrogState& frog, float targetZ, double keepWait) {
     if (frog.row < 0 || frog.row >= int(lanes.rows.size())) return {};
     const Planner planner{lanes, hop, targetZ};
     const double now = frog.ready;
 
-    // Standing still this frame is a plan too: whatever is best after a wait.
+    // Standing still this frame is a plan too: whatever is best after a wait. The press the
+    // last plan timed is looked at again, on time.
     Decision decision;
     std::optional<float> bestValue;
-    if (planner.standSafe(frog, now, now + kRestAfter)) bestValue = planner.worth(frog, now);
-    for (double wait : kWaits)
+    if (planner.standSafe(frog, now, now + planner.restNeeded(kDepth))) bestValue = planner.worth(frog, now);
+    std::vector<double> waits(kFirstWaits.begin(), kFirstWaits.end());
+    if (keepWait > 0) waits.push_back(keepWait);
+    for (double wait : waits)
         for (Move move : kMoves) {
             const auto next = planner.step(frog, wait, move);
             std::optional<float> value;
@@ -295,18 +323,29 @@ Decision planHop(const Lanes& lanes, const HopModel& hop, const FrogState& frog,
             if (value && (!bestValue || *value > *bestValue)) {
                 bestValue = value;
                 decision.move = wait == 0 ? move : Move::None;
+                decision.wait = wait;
             }
         }
     decision.safe = bestValue.has_value();
-    if (decision.safe) return decision;
+    if (decision.safe) {
+        if (decision.move == Move::None && decision.wait == 0) decision.wait = -1; // stays put
+        return decision;
+    }
 
-    // Nothing is safe for long: take the hop that at least lands safely now, forward first,
-    // even if what comes may catch the frog before it is away.
-    for (bool doomed : {false, true})
+    // Nothing is safe for long: take the hop that keeps the frog alive longest once it is
+    // down, one that is away before anything reaches it first.
+    for (bool doomed : {false, true}) {
+        Decision escape;
+        double longest = -1;
         for (Move move : kMoves) {
             const auto next = planner.step(frog, 0, move, doomed);
-            if (next.goal || next.state) return {move, false};
+            if (next.goal) return {move, false, 0};
+            if (!next.state) continue;
+            const double rest = planner.restFor(*next.state, 0);
+            if (rest > longest) longest = rest, escape = {move, false, 0};
         }
+        if (longest >= 0) return escape;
+    }
     return {};
 }
 

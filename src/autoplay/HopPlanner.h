@@ -47,11 +47,13 @@ struct FrogState {
 struct Decision {
     Move move = Move::None; // None: wait this frame
     bool safe = false;      // a whole safe sequence was found
+    double wait = -1;       // how long until the plan's first press (-1: the plan is to stay)
 };
 
 // Where the frog comes to rest across the lanes after a hop forward (or back) onto `row`.
 float landingX(const Row& row, const HopModel& hop, bool forward);
 
-Decision planHop(const Lanes& lanes, const HopModel& hop, const FrogState& frog, float targetZ);
+// `keepWait`: how long until the press the last plan timed (none when not above 0).
+Decision planHop(const Lanes& lanes, const HopModel& hop, const FrogState& frog, float targetZ, double keepWait = -1);
 
 } // namespace autoplay

@@ -74,6 +74,7 @@ void StageBot::watchFrog(const SceneView& view, double now) {
         frogKey_ = key;
         credit_ = 0;
         pressedAt_ = hopStartedAt_ = -1e9;
+        plannedPressAt_ = -1;
         launchSeen_ = landingSeen_ = true;
         acrossSign_ = 0;
         lastSeenAt_ = -1;
@@ -209,7 +210,9 @@ std::vector<mw::InputAction> StageBot::play(mw::World& world) {
                 hop_.rideShare = std::clamp(driftZ_ / platformVz, 0.0f, 1.0f);
         }
     }
-    const Decision decision = planHop(lanes, hop_, frog, targetZ(lanes, at.z));
+    const double keepWait = plannedPressAt_ - now;
+    const Decision decision = planHop(lanes, hop_, frog, targetZ(lanes, at.z), keepWait > 0.001 ? keepWait : -1);
+    plannedPressAt_ = decision.move == Move::None && decision.wait > 0 ? now + decision.wait : -1;
     if (decision.move == Move::None) return {};
     return {press(decision.move, now, frog, lanes)};
 }

@@ -48,6 +48,7 @@ private:
     int targetSlot_ = -1;
     // The last press and what it should do.
     double pressedAt_ = -1e9;
+    double plannedPressAt_ = -1; // when the plan of the last frame meant to press next
     double hopStartedAt_ = -1e9;
     Move pressed_ = Move::None;
     bool launchSeen_ = true;

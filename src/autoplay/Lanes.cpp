@@ -36,11 +36,13 @@ constexpr double kSpawnEarly = 0.5, kSpawnLate = 0.3;
 std::vector<Window> unsafeTimes(const Motion& m, double now, double sceneStart) {
     std::vector<Window> out;
     if (m.lastDive > -1e8) {
+        // Once a dive has been seen whole, only its deep part drowns a frog; until then all of it.
         const double length = m.diveLength > 0 ? m.diveLength : kDiveGuess;
-        if (now < m.lastDive + length + kDiveLate) out.push_back({m.lastDive - kDiveEarly, m.lastDive + length + kDiveLate});
+        const double from = m.deepTo > 0 ? m.deepFrom : 0, to = m.deepTo > 0 ? m.deepTo : length;
+        if (now < m.lastDive + to + kDiveLate) out.push_back({m.lastDive + from - kDiveEarly, m.lastDive + to + kDiveLate});
         if (m.divePeriod > length)
             for (double at = m.lastDive + m.divePeriod; at < now + kHorizon; at += m.divePeriod)
-                out.push_back({at - kDiveEarly, at + length + kDiveLate});
+                out.push_back({at + from - kDiveEarly, at + to + kDiveLate});
     }
     if (m.lastGlide > -1e8) {
         const double length = std::max(m.glideLength, kGlideGuess);
@@ -82,7 +84,8 @@ Mover moverOf(const Seen& seen, const MotionTracker& motion, const SceneView& vi
     out.z = seen.box.centre().z;
     out.half = seen.box.half().z;
     out.vz = m.vz;
-    out.sinking = m.sunk > kUnder;
+    // Going down: deadly at once while how a dive goes is not known yet, or while it is deep.
+    out.sinking = m.deepTo > 0 ? m.deep : m.sunk > kUnder;
     out.minX = seen.box.min.x;
     out.maxX = seen.box.max.x;
     out.wraps = out.z >= view.leftEdgeZ - kBeyondEdge && out.z <= view.rightEdgeZ + kBeyondEdge;

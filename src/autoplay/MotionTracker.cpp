@@ -16,6 +16,8 @@ constexpr double kMaxBaseline = 1.0;
 constexpr double kForget = 2.0;
 // A drift slower than this is standing still; one that flips sign above it has turned back.
 constexpr float kMoving = 0.3f;
+// Deeper than this below its highest, what a frog stands on takes it under the water.
+constexpr float kDeep = 1.2f;
 // A part turned this far (radians) from its rest is moving: a jaw that opens.
 constexpr float kPartMoved = 0.005f;
 // Hazards that come out within this of one another come from one place; one this far beyond
@@ -73,6 +75,13 @@ void MotionTracker::see(const Seen& seen, double now) {
         t.diveLength = now - t.lastDive;
     }
     t.under = under;
+    const bool deep = t.highestTopY - t.topY > kDeep;
+    if (deep && !t.deep) t.deepSince = now;
+    if (!deep && t.deep && t.lastDive > -1e8) {
+        t.deepFrom = t.deepSince - t.lastDive;
+        t.deepTo = now - t.lastDive;
+    }
+    t.deep = deep;
 
     // Setting off from standing still and coming to a stop again: the start of each glide.
     if (t.measured) {
@@ -146,6 +155,9 @@ Motion MotionTracker::motionOf(std::uint64_t key) const {
     m.lastDive = t.lastDive;
     m.diveLength = t.diveLength;
     m.divePeriod = t.divePeriod;
+    m.deepFrom = t.deepFrom;
+    m.deepTo = t.deepTo;
+    m.deep = t.deep;
     m.lastGlide = t.lastGlide;
     m.glideLength = t.gliding ? std::max(t.glideLength, now_ - t.lastGlide) : t.glideLength;
     m.glidePeriod = t.glidePeriod;

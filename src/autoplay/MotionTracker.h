@@ -26,6 +26,10 @@ struct Motion {
     // Its dives: the start of the last one (-1e9: none seen), how long one lasts and the time
     // from one start to the next (0: not seen twice).
     double lastDive = -1e9, diveLength = 0, divePeriod = 0;
+    // The deep part of a dive, where a frog on it drowns, from and to these times after the
+    // dive's start (both 0 until a dive has been seen to come up out of it).
+    double deepFrom = 0, deepTo = 0;
+    bool deep = false; // it is that deep now
     // Its glides: from standing still to on the move and still again (an island that slides
     // away and back), like the dives.
     double lastGlide = -1e9, glideLength = 0, glidePeriod = 0;
@@ -70,6 +74,8 @@ private:
         bool turnsBack = false;
         bool under = false;
         double lastDive = -1e9, diveLength = 0, divePeriod = 0;
+        bool deep = false;
+        double deepSince = 0, deepFrom = 0, deepTo = 0;
         bool stillSeen = false, gliding = false;
         double lastGlide = -1e9, glideLength = 0, glidePeriod = 0;
         bool hasJaw = false;

@@ -4,6 +4,7 @@
 // crocodile's jaw, a pier to stand on, a pier's edges and the pads and springs to keep off.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "autoplay/HopPlanner.h"
@@ -50,11 +51,17 @@ const autoplay::Mover& onlyPlatform(const Lanes& lanes) {
     return lanes.rows[1].platforms.at(0);
 }
 
-// A turtle that goes under at 3 s and again every 7 s, 3.9 s each time.
+// A turtle that goes under at 3 s and again every 7 s, 3.9 s each time, as the shipped one
+// does: down in steps of 0.5, 0.5, 0.5 and 1 every 0.4 s, 1.5 s at the bottom, and back up in
+// steps of 1, 0.5, 0.5 and 0.5. It is deep (a frog on it drowns) from 0.8 s to 3.1 s.
 SceneView turtleLane(double t) {
     SceneView view = stage();
     const double phase = t < 3 ? -1 : std::fmod(t - 3, 7);
-    const float sunk = phase >= 0 && phase < 3.9 ? 2.5f * float(std::min(1.0, phase / 1.2)) : 0;
+    constexpr std::array<double, 8> kAt{0, 0.4, 0.8, 1.2, 2.7, 3.1, 3.5, 3.9};
+    constexpr std::array<float, 8> kStep{0.5f, 0.5f, 0.5f, 1.0f, -1.0f, -0.5f, -0.5f, -0.5f};
+    float sunk = 0;
+    for (std::size_t i = 0; i < kAt.size(); ++i)
+        if (phase >= kAt[i]) sunk += kStep[i];
     view.platforms.push_back({7, boxAt(kRiverX, 0, 1.7f, 0.5f - sunk)});
     return view;
 }
@@ -67,10 +74,12 @@ TEST(BotHazards, TurtleDivesAreForeseenFromTheirRhythm) {
     EXPECT_NEAR(m.diveLength, 3.9, 0.1);
     const Lanes lanes = readLanes(turtleLane(15.5), tracker, {}, 15.5);
     const autoplay::Mover& turtle = onlyPlatform(lanes);
-    EXPECT_FALSE(turtle.unsafeDuring(15.5, 16.5)); // up between dives
-    EXPECT_TRUE(turtle.unsafeDuring(16.9, 17.0));  // the next dive, at 17
-    EXPECT_TRUE(turtle.unsafeDuring(20.5, 20.6));  // still under
-    EXPECT_FALSE(turtle.unsafeDuring(21.2, 23.5)); // up again
+    EXPECT_NEAR(m.deepFrom, 0.8, 0.05);
+    EXPECT_NEAR(m.deepTo, 3.1, 0.05);
+    EXPECT_FALSE(turtle.unsafeDuring(15.5, 17.2)); // up between dives, and the first steps down
+    EXPECT_TRUE(turtle.unsafeDuring(17.6, 17.7));  // the next dive, at 17, deep at 17.8
+    EXPECT_TRUE(turtle.unsafeDuring(20.1, 20.2));  // still deep
+    EXPECT_FALSE(turtle.unsafeDuring(20.5, 24.3)); // up enough again until the dive after
 }
 
 TEST(BotHazards, WaitsForADivingTurtleInsteadOfHoppingOnIt) {

@@ -276,8 +276,10 @@ struct Planner {
     }
 
     // The best worth reachable from s in `depth` more hops; nothing when every way dies.
-    std::optional<float> best(const FrogState& s, int depth, double now) const {
+    // `pressAt`, when given, is set to when the best way presses first (-1: it stays).
+    std::optional<float> best(const FrogState& s, int depth, double now, double* pressAt = nullptr) const {
         std::optional<float> out;
+        if (pressAt) *pressAt = -1;
         if (standSafe(s, s.ready, s.ready + restNeeded(depth))) out = worth(s, now);
         if (depth == 0) return out;
         for (double wait : kWaits)
@@ -288,7 +290,10 @@ struct Planner {
                     value = kRowWorth * float(lanes.rows.size()) + kGoalWorth - kTimeCost * float(s.ready + wait - now);
                 else if (next.state)
                     value = best(*next.state, depth - 1, now);
-                if (value && (!out || *value > *out)) out = value;
+                if (value && (!out || *value > *out)) {
+                    out = value;
+                    if (pressAt) *pressAt = s.ready + wait;
+                }
             }
         return out;
     }
@@ -306,7 +311,7 @@ Decision planHop(const Lanes& lanes, const HopModel& hop, const FrogState& frog,
     const double now = frog.ready;
 
     // Standing still this frame is a plan too: whatever is best after a wait. The press the
-    // last plan timed is looked at again, on time.
+    // last plan timed (its first, or the one after the hop it made) is looked at again, on time.
     Decision decision;
     std::optional<float> bestValue;
     if (planner.standSafe(frog, now, now + planner.restNeeded(kDepth))) bestValue = planner.worth(frog, now);
@@ -316,14 +321,16 @@ Decision planHop(const Lanes& lanes, const HopModel& hop, const FrogState& frog,
         for (Move move : kMoves) {
             const auto next = planner.step(frog, wait, move);
             std::optional<float> value;
+            double thenAt = -1;
             if (next.goal)
                 value = kRowWorth * float(lanes.rows.size()) + kGoalWorth - kTimeCost * float(wait);
             else if (next.state)
-                value = planner.best(*next.state, kDepth - 1, now);
+                value = planner.best(*next.state, kDepth - 1, now, &thenAt);
             if (value && (!bestValue || *value > *bestValue)) {
                 bestValue = value;
                 decision.move = wait == 0 ? move : Move::None;
                 decision.wait = wait;
+                decision.thenPressAt = thenAt;
             }
         }
     decision.safe = bestValue.has_value();

@@ -48,6 +48,7 @@ struct Decision {
     Move move = Move::None; // None: wait this frame
     bool safe = false;      // a whole safe sequence was found
     double wait = -1;       // how long until the plan's first press (-1: the plan is to stay)
+    double thenPressAt = -1; // when the plan presses after that (-1: it stays)
 };
 
 // Where the frog comes to rest across the lanes after a hop forward (or back) onto `row`.

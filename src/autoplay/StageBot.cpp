@@ -212,7 +212,8 @@ std::vector<mw::InputAction> StageBot::play(mw::World& world) {
     }
     const double keepWait = plannedPressAt_ - now;
     const Decision decision = planHop(lanes, hop_, frog, targetZ(lanes, at.z), keepWait > 0.001 ? keepWait : -1);
-    plannedPressAt_ = decision.move == Move::None && decision.wait > 0 ? now + decision.wait : -1;
+    // The press the plan times next: its first, or the one after the hop it makes now.
+    plannedPressAt_ = decision.move == Move::None ? (decision.wait > 0 ? now + decision.wait : -1) : decision.thenPressAt;
     if (decision.move == Move::None) return {};
     return {press(decision.move, now, frog, lanes)};
 }

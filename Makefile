@@ -65,13 +65,14 @@ screenshots: build
 # renderer draws on one thread here (LP_NUM_THREADS=0): the leak checker's tracer, stopping every
 # thread at exit, can crash on rasteriser threads that are winding down, and fails a render
 # test that passed. A test that fails under the sanitizers is run once more; one that fails
-# twice fails the run. The kill and soak tests play the release build for minutes of game time;
-# under the sanitizers they would take a quarter of an hour, so they run in `make test` only.
+# twice fails the run. The kill and soak tests and the replay of every shipped stage play the
+# release build for minutes of game time; under the sanitizers they would take a quarter of an
+# hour (the replays alone near four minutes), so they run in `make test` only.
 test-sanitize: deps
 	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DMW_SANITIZE=ON
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	LP_NUM_THREADS=0 ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS) --repeat until-pass:2 \
-		--exclude-regex '^(crash|soak)\.'
+		--exclude-regex '^(crash\.|soak\.|e2e\.ReplayStages\.)'
 
 # Every fuzz target under libFuzzer (clang, address and undefined-behaviour sanitizers) for
 # FUZZ_SECONDS each: the scene loader (from the shipped content and fuzz/corpus/, with inputs

@@ -37,7 +37,7 @@ TEST(ReplayStages, TheBotsRunOfEveryShippedStageReplaysByteForByte) {
     for (const std::string& stage : stages) {
         SCOPED_TRACE(stage);
         TempDir dir;
-        const auto played = runGame({"--headless", "--autoplay", "--scene", stage, "--seed", "3", "--seconds", "25",
+        const auto played = runGame({"--headless", "--autoplay", "--scene", stage, "--seed", "3", "--seconds", "14",
                                      "--data-dir", dir.file("data"), "--record", dir.file("run.replay"),
                                      "--dump-at", "12", "--dump-state", dir.file("played.json")});
         ASSERT_EQ(played.exitCode, 0) << played.err;

@@ -57,7 +57,7 @@ void World::physicsPhase() {
         const std::size_t count = behaviours_.size();
         for (std::size_t i = 0; i < count; ++i) {
             Behaviour* b = behaviours_[i];
-            if (b->started_ && !b->removing_ && b->isActiveAndEnabled()) b->fixedUpdate();
+            if (ticks(*b)) b->fixedUpdate();
         }
         for (std::size_t i = 0; i < subsystemOrder_.size(); ++i) subsystemOrder_[i]->fixedStep(time_.fixedDeltaTime);
     }
@@ -85,7 +85,7 @@ void World::tickPhase(void (Behaviour::*hook)()) {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b->started_ && !b->removing_ && b->isActiveAndEnabled()) (b->*hook)();
+        if (ticks(*b)) (b->*hook)();
     }
 }
 

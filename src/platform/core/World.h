@@ -148,6 +148,10 @@ private:
     void physicsPhase();
     void startPhase();
     void tickPhase(void (Behaviour::*hook)());
+    // Started, staying, and isActiveAndEnabled; inline, as it runs for every behaviour in each tick.
+    static bool ticks(const Behaviour& b) {
+        return b.started_ && !b.removing_ && b.enabled_ && b.object_ && b.object_->activeInHierarchy_;
+    }
 
     // scenes
     std::optional<SceneBuilder> findScene(const std::string& name, std::string& error) const;

@@ -29,6 +29,11 @@ float outBounce(float t) {
     return n * t * t + 0.984375f;
 }
 
+// 2 to the power x, for the exponents the expo and elastic curves use, all in [-10, 0]. exp2
+// gives what pow(2, x) gives there, bit for bit (checked for every float in that range), at a
+// fraction of the cost: a scale or fade with the default curve evaluates this every frame.
+float twoTo(float x) { return std::exp2(x); }
+
 // The in-out curves run the in-curve over the first half and its mirror over the second.
 float inOutPower(float t, float power) {
     return t < 0.5f ? std::pow(2.0f, power - 1) * std::pow(t, power)
@@ -54,10 +59,10 @@ float curveAt(Ease curve, float t) {
     case Ease::InQuint: return t * t * t * t * t;
     case Ease::OutQuint: return 1 - u * u * u * u * u;
     case Ease::InOutQuint: return inOutPower(t, 5);
-    case Ease::InExpo: return std::pow(2.0f, 10 * t - 10);
-    case Ease::OutExpo: return 1 - std::pow(2.0f, -10 * t);
+    case Ease::InExpo: return twoTo(10 * t - 10);
+    case Ease::OutExpo: return 1 - twoTo(-10 * t);
     case Ease::InOutExpo:
-        return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
+        return t < 0.5f ? twoTo(20 * t - 10) / 2 : (2 - twoTo(-20 * t + 10)) / 2;
     case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
     case Ease::OutCirc: return std::sqrt(1 - u * u);
     case Ease::InOutCirc:
@@ -73,8 +78,8 @@ float curveAt(Ease curve, float t) {
     case Ease::InBounce: return 1 - outBounce(u);
     case Ease::OutBounce: return outBounce(t);
     case Ease::InOutBounce: return t < 0.5f ? (1 - outBounce(1 - 2 * t)) / 2 : (1 + outBounce(2 * t - 1)) / 2;
-    case Ease::InElastic: return -std::pow(2.0f, 10 * t - 10) * std::sin((10 * t - 10.75f) * 2 * kPi / 3);
-    case Ease::OutElastic: return std::pow(2.0f, -10 * t) * std::sin((10 * t - 0.75f) * 2 * kPi / 3) + 1;
+    case Ease::InElastic: return -twoTo(10 * t - 10) * std::sin((10 * t - 10.75f) * 2 * kPi / 3);
+    case Ease::OutElastic: return twoTo(-10 * t) * std::sin((10 * t - 0.75f) * 2 * kPi / 3) + 1;
     // A damped wave that rises past 1 by about 9% at t = 1/3 and has all but settled by 2/3.
     case Ease::Spring: return 1 - std::pow(u, 6.0f) * std::cos(3 * kPi * t);
     // Three swings out and back whose reach falls off to nothing at the end.

@@ -90,8 +90,7 @@ void collectShownParts(const SceneObject& object, std::vector<TintPart>& out) {
 }
 } // namespace
 
-void captureStart(TweenState& t) {
-    SceneObject& o = *t.target;
+void captureStart(TweenState& t, SceneObject& o) {
     switch (t.kind) {
     case TweenKind::MoveTo: t.from = o.position(); break;
     case TweenKind::MoveLocalTo: t.from = o.localPosition(); break;
@@ -110,8 +109,7 @@ void captureStart(TweenState& t) {
     }
 }
 
-void applyAt(TweenState& t, TweenLedgers& ledgers, Random& random, double legFraction, bool legEnd) {
-    SceneObject& o = *t.target;
+void applyAt(TweenState& t, SceneObject& o, TweenLedgers& ledgers, Random& random, double legFraction, bool legEnd) {
     if (legEnd) legFraction = 1;
     if (isBy(t.kind)) {
         ledgers.contribute(o, channelOf(t.kind), t.id, shareAt(t, random, legFraction, legEnd));

@@ -5,16 +5,19 @@
 
 namespace mw {
 class Random;
-}
+class SceneObject;
+} // namespace mw
 
 namespace mw::detail {
 
-// Reads the start values (and, for colour and fade on an object, gathers the parts).
-void captureStart(TweenState& t);
+// Reads the start values from the tween's object (and, for colour and fade on an object,
+// gathers the parts).
+void captureStart(TweenState& t, SceneObject& object);
 
-// Writes the tween's value at `legFraction` (0 to 1) of the current leg; `legEnd` when the
-// leg is over, so that it lands exactly on its end value.
-void applyAt(TweenState& t, TweenLedgers& ledgers, Random& random, double legFraction, bool legEnd);
+// Writes the tween's value at `legFraction` (0 to 1) of the current leg to its object;
+// `legEnd` when the leg is over, so that it lands exactly on its end value.
+void applyAt(TweenState& t, SceneObject& object, TweenLedgers& ledgers, Random& random, double legFraction,
+             bool legEnd);
 
 // The ledger channel of a by-tween.
 Channel channelOf(TweenKind kind);

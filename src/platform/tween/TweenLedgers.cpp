@@ -18,14 +18,42 @@ Vec3 readVector(const SceneObject& o, Channel c) { return c == Channel::Scale ? 
 // Turns to a rotation; whole turns are dropped first so that they come out as no rotation
 // exactly, however many there have been.
 Quat turnsToRotation(const glm::dvec3& turns) {
-    const glm::dvec3 part = turns - glm::floor(turns);
+    glm::dvec3 part(0);
+    for (int i = 0; i < 3; ++i)
+        if (turns[i] != 0) part[i] = turns[i] - std::floor(turns[i]); // a zero of either sign leaves +0
     return quatFromEuler(Vec3(part * 360.0));
 }
 
 } // namespace
 
-TweenLedgers::Ledger TweenLedgers::open(const SceneObject& object, Channel channel) {
-    Ledger l;
+TweenLedgers::Ledger* TweenLedgers::find(ObjectId object, Channel channel) {
+    if (object.index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[object.index];
+    if (slot.generation != object.generation) return nullptr;
+    const std::int32_t place = slot.ledger[static_cast<std::size_t>(channel)];
+    return place == kNone ? nullptr : &ledgers_[static_cast<std::size_t>(place)];
+}
+
+TweenLedgers::Ledger& TweenLedgers::open(const SceneObject& object, Channel channel) {
+    const ObjectId id = object.id();
+    if (id.index >= slots_.size()) slots_.resize(id.index + 1);
+    Slot& slot = slots_[id.index];
+    if (slot.generation != id.generation) {
+        // A new object in the slot: the last one's ledgers were closed when it went.
+        for (Channel c : {Channel::Position, Channel::Scale, Channel::Rotation}) close(slot, c);
+        slot.generation = id.generation;
+    }
+    std::int32_t place;
+    if (free_.empty()) {
+        place = static_cast<std::int32_t>(ledgers_.size());
+        ledgers_.emplace_back();
+    } else {
+        place = free_.back();
+        free_.pop_back();
+    }
+    slot.ledger[static_cast<std::size_t>(channel)] = place;
+    Ledger& l = ledgers_[static_cast<std::size_t>(place)];
+    l.shares.clear();
     l.settled = identity(channel);
     if (channel == Channel::Rotation) {
         l.baseRotation = l.writtenRotation = object.localRotation();
@@ -34,6 +62,13 @@ TweenLedgers::Ledger TweenLedgers::open(const SceneObject& object, Channel chann
         l.base = glm::dvec3(l.written);
     }
     return l;
+}
+
+void TweenLedgers::close(Slot& slot, Channel channel) {
+    std::int32_t& place = slot.ledger[static_cast<std::size_t>(channel)];
+    if (place == kNone) return;
+    free_.push_back(place);
+    place = kNone;
 }
 
 glm::dvec3 TweenLedgers::combinedShares(const Ledger& l, Channel channel) {
@@ -45,14 +80,15 @@ glm::dvec3 TweenLedgers::combinedShares(const Ledger& l, Channel channel) {
 void TweenLedgers::rebase(Ledger& l, const SceneObject& object, Channel channel) {
     // The new base is what is there now, and `settled` cancels the running shares so that the
     // value does not jump: from here on only their further change is added.
-    const glm::dvec3 running = combinedShares(l, channel);
     if (channel == Channel::Rotation) {
         if (object.localRotation() == l.writtenRotation) return;
         l.baseRotation = object.localRotation();
-        l.settled = -running;
+        l.settled = -combinedShares(l, channel);
         return;
     }
     const Vec3 now = readVector(object, channel);
+    if (now == l.written) return;
+    const glm::dvec3 running = combinedShares(l, channel);
     for (int i = 0; i < 3; ++i) {
         if (now[i] == l.written[i]) continue;
         l.base[i] = now[i];
@@ -82,12 +118,10 @@ void TweenLedgers::write(Ledger& l, SceneObject& object, Channel channel) {
 }
 
 void TweenLedgers::contribute(SceneObject& object, Channel channel, std::uint64_t tween, const glm::dvec3& share) {
-    auto [it, opened] = ledgers_.try_emplace(keyOf(object.id(), channel));
-    Ledger& l = it->second;
-    if (opened)
-        l = open(object, channel);
-    else
-        rebase(l, object, channel);
+    Ledger* found = find(object.id(), channel);
+    if (found)
+        rebase(*found, object, channel);
+    Ledger& l = found ? *found : open(object, channel);
     auto mine = std::find_if(l.shares.begin(), l.shares.end(), [tween](const auto& s) { return s.first == tween; });
     if (mine == l.shares.end())
         l.shares.emplace_back(tween, share);
@@ -97,9 +131,9 @@ void TweenLedgers::contribute(SceneObject& object, Channel channel, std::uint64_
 }
 
 void TweenLedgers::overwritten(SceneObject& object, Channel channel) {
-    auto it = ledgers_.find(keyOf(object.id(), channel));
-    if (it == ledgers_.end()) return;
-    Ledger& l = it->second;
+    Ledger* found = find(object.id(), channel);
+    if (!found) return;
+    Ledger& l = *found;
     const Vec3 now = readVector(object, channel);
     bool changed = false;
     for (int i = 0; i < 3; ++i) {
@@ -112,18 +146,21 @@ void TweenLedgers::overwritten(SceneObject& object, Channel channel) {
 }
 
 void TweenLedgers::settle(ObjectId object, Channel channel, std::uint64_t tween) {
-    auto it = ledgers_.find(keyOf(object, channel));
-    if (it == ledgers_.end()) return;
-    Ledger& l = it->second;
+    Ledger* found = find(object, channel);
+    if (!found) return;
+    Ledger& l = *found;
     auto mine = std::find_if(l.shares.begin(), l.shares.end(), [tween](const auto& s) { return s.first == tween; });
     if (mine == l.shares.end()) return;
     l.settled = combine(channel, l.settled, mine->second);
     l.shares.erase(mine);
-    if (l.shares.empty()) ledgers_.erase(it);
+    if (l.shares.empty()) close(slots_[object.index], channel);
 }
 
 void TweenLedgers::forget(ObjectId object) {
-    for (Channel c : {Channel::Position, Channel::Scale, Channel::Rotation}) ledgers_.erase(keyOf(object, c));
+    if (object.index >= slots_.size()) return;
+    Slot& slot = slots_[object.index];
+    if (slot.generation != object.generation) return;
+    for (Channel c : {Channel::Position, Channel::Scale, Channel::Rotation}) close(slot, c);
 }
 
 } // namespace mw::detail

@@ -9,8 +9,7 @@
 // not what it last wrote (code or a to-tween changed it), which is the same as adding the
 // increments to whatever is there. Private to the tween layer.
 #include <cstdint>
-#include <tuple>
-#include <unordered_map>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -49,23 +48,26 @@ private:
         Quat writtenRotation{1, 0, 0, 0};
         std::vector<std::pair<std::uint64_t, glm::dvec3>> shares;
     };
-    using Key = std::tuple<std::uint32_t, std::uint32_t, Channel>;
-    static Key keyOf(ObjectId id, Channel c) { return {id.index, id.generation, c}; }
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const {
-            const std::uint64_t packed = (std::uint64_t{std::get<0>(k)} << 32 | std::get<1>(k)) * 4 +
-                                         static_cast<std::uint64_t>(std::get<2>(k));
-            return std::hash<std::uint64_t>{}(packed * 0x9E3779B97F4A7C15ull);
-        }
+    // The ledgers of the object in a slot, one per channel, as places in `ledgers_` (or none).
+    struct Slot {
+        std::uint32_t generation = 0;
+        std::array<std::int32_t, 3> ledger{kNone, kNone, kNone};
     };
+    static constexpr std::int32_t kNone = -1;
 
-    static Ledger open(const SceneObject& object, Channel channel);
+    Ledger* find(ObjectId object, Channel channel);
+    Ledger& open(const SceneObject& object, Channel channel);
+    void close(Slot& slot, Channel channel);
     static glm::dvec3 combinedShares(const Ledger& l, Channel channel);
     static void rebase(Ledger& l, const SceneObject& object, Channel channel);
     static void write(Ledger& l, SceneObject& object, Channel channel);
 
-    // Looked up for every by-tween every frame, and never walked in order.
-    std::unordered_map<Key, Ledger, KeyHash> ledgers_;
+    // Looked up for every by-tween every frame: by the object's slot number, with no hashing.
+    // A closed ledger's place is reused, shares list and all, so a looping by-tween that settles
+    // every cycle allocates nothing.
+    std::vector<Slot> slots_;
+    std::vector<Ledger> ledgers_;
+    std::vector<std::int32_t> free_;
 };
 
 } // namespace mw::detail

@@ -23,16 +23,15 @@ Tweens::~Tweens() = default;
 // --- making tweens ---
 
 TweenHandle Tweens::add(TweenKind kind, SceneObject& object, const Vec3& value, Axis axes) {
-    auto t = std::make_unique<State>();
-    t->id = nextId_++;
-    t->kind = kind;
-    t->target = object.ref();
-    t->to = value;
-    t->axes = axes;
-    t->bornFrame = world_.time().frameCount;
-    const std::uint64_t id = t->id;
-    tweens_.push_back(std::move(t));
-    return TweenHandle(this, id);
+    State& t = born_.emplace_back();
+    t.id = nextId_++;
+    t.kind = kind;
+    t.target = object.ref();
+    t.to = value;
+    t.axes = axes;
+    t.bornFrame = world_.time().frameCount;
+    byObject_.add(object.id(), t.id);
+    return TweenHandle(this, t.id);
 }
 
 TweenHandle Tweens::addTint(TweenKind kind, Tintable& part, const Color& target) {
@@ -101,15 +100,24 @@ TweenHandle Tweens::fadeTo(Tintable& part, float alpha) {
 
 // --- finding and ending ---
 
-Tweens::State* Tweens::find(std::uint64_t id) const {
-    auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id,
-                               [](const std::unique_ptr<State>& t, std::uint64_t wanted) { return t->id < wanted; });
-    if (it == tweens_.end() || (*it)->id != id || (*it)->dead) return nullptr;
-    return it->get();
+Tweens::State* Tweens::entry(std::uint64_t id) {
+    auto byId = [](const State& t, std::uint64_t wanted) { return t.id < wanted; };
+    for (std::vector<State>* list : {&tweens_, &born_}) {
+        auto it = std::lower_bound(list->begin(), list->end(), id, byId);
+        if (it != list->end() && it->id == id) return &*it;
+    }
+    return nullptr;
+}
+
+Tweens::State* Tweens::find(std::uint64_t id) {
+    State* t = entry(id);
+    return t && !t->dead ? t : nullptr;
 }
 
 std::size_t Tweens::count() const {
-    return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->dead; }));
+    auto live = [](const State& t) { return !t.dead; };
+    return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), live) +
+                                    std::count_if(born_.begin(), born_.end(), live));
 }
 
 void Tweens::retire(State& t) {
@@ -120,13 +128,14 @@ void Tweens::retire(State& t) {
 }
 
 void Tweens::killAll(SceneObject& object) {
-    for (auto& t : tweens_)
-        if (!t->dead && t->target.id() == object.id()) retire(*t);
+    for (std::uint64_t id : byObject_.of(object.id()))
+        if (State* t = find(id)) retire(*t);
 }
 
 void Tweens::objectDestroyed(SceneObject& object) {
-    for (auto& t : tweens_)
-        if (t->target.id() == object.id()) t->dead = true;
+    for (std::uint64_t id : byObject_.of(object.id()))
+        if (State* t = entry(id)) t->dead = true;
+    byObject_.forget(object.id());
     ledgers_->forget(object.id());
 }
 
@@ -138,35 +147,41 @@ void Tweens::complete(State& t) {
 // --- the frame ---
 
 void Tweens::advance(double scaledDelta) {
+    for (State& t : born_) tweens_.push_back(std::move(t));
+    born_.clear();
     const double unscaledDelta = world_.time().unscaledDeltaTime;
     const std::uint64_t frame = world_.time().frameCount;
-    const std::size_t existing = tweens_.size();
-    for (std::size_t i = 0; i < existing; ++i) {
-        State& t = *tweens_[i];
-        if (t.dead || t.bornFrame == frame) continue;
-        if (!t.target)
-            retire(t);
-        else
-            step(t, t.unscaled ? unscaledDelta : scaledDelta);
+    bool anyDead = false;
+    for (State& t : tweens_) {
+        if (!t.dead && t.bornFrame != frame) {
+            if (SceneObject* object = t.target.get())
+                step(t, *object, t.unscaled ? unscaledDelta : scaledDelta);
+            else
+                retire(t);
+        }
+        anyDead = anyDead || t.dead;
     }
-    std::erase_if(tweens_, [](const std::unique_ptr<State>& t) { return t->dead; });
+    if (!anyDead) return;
+    for (const State& t : tweens_)
+        if (t.dead) byObject_.remove(t.target.id(), t.id);
+    std::erase_if(tweens_, [](const State& t) { return t.dead; });
 }
 
-void Tweens::step(State& t, double dt) {
+void Tweens::step(State& t, SceneObject& object, double dt) {
     if (!t.started) {
         t.waited += dt;
         if (t.waited + Time::kEpsilon < t.delay) return;
         // Time past the end of the delay already counts towards the tween.
         dt = std::max(0.0, t.waited - t.delay);
-        begin(t);
+        begin(t, object);
     }
     t.elapsed += dt;
     for (;;) {
         if (t.duration > 0 && t.elapsed + Time::kEpsilon < t.duration) {
-            detail::applyAt(t, *ledgers_, world_.random(), t.elapsed / t.duration, false);
+            detail::applyAt(t, object, *ledgers_, world_.random(), t.elapsed / t.duration, false);
             return;
         }
-        detail::applyAt(t, *ledgers_, world_.random(), 1, true);
+        detail::applyAt(t, object, *ledgers_, world_.random(), 1, true);
         t.elapsed = t.duration > 0 ? std::max(0.0, t.elapsed - t.duration) : 0;
         if (t.loop == Loop::PingPong && !t.backLeg) {
             t.backLeg = true;
@@ -184,8 +199,8 @@ void Tweens::step(State& t, double dt) {
     }
 }
 
-void Tweens::begin(State& t) {
-    detail::captureStart(t);
+void Tweens::begin(State& t, SceneObject& object) {
+    detail::captureStart(t, object);
     takeOverFrom(t);
     t.started = true;
 }
@@ -198,22 +213,28 @@ void Tweens::endCycle(State& t) {
 void Tweens::takeOverFrom(const State& newer) {
     if (isBy(newer.kind)) return;
     const detail::Family family = detail::familyOf(newer.kind);
-    const bool tinted = family == detail::Family::Color || family == detail::Family::Fade;
-    for (auto& owned : tweens_) {
-        State& older = *owned;
-        if (&older == &newer || older.dead || !older.started || isBy(older.kind) || detail::familyOf(older.kind) != family)
-            continue;
-        if (tinted) {
-            if (older.parts.empty()) continue;
-            std::erase_if(older.parts, [&](const detail::TintPart& p) {
-                return std::any_of(newer.parts.begin(), newer.parts.end(),
-                                   [&](const detail::TintPart& q) { return q.component == p.component; });
-            });
-            if (older.parts.empty()) retire(older);
-        } else if (older.target.id() == newer.target.id()) {
-            older.axes = without(older.axes, newer.axes);
-            if (older.axes == Axis::None) retire(older);
+    auto rival = [&](const State& older) {
+        return &older != &newer && !older.dead && older.started && !isBy(older.kind) &&
+               detail::familyOf(older.kind) == family;
+    };
+    if (family != detail::Family::Color && family != detail::Family::Fade) {
+        // Position, scale and rotation belong to the tween's own object.
+        for (std::uint64_t id : byObject_.of(newer.target.id())) {
+            State* older = entry(id);
+            if (!older || !rival(*older)) continue;
+            older->axes = without(older->axes, newer.axes);
+            if (older->axes == Axis::None) retire(*older);
         }
+        return;
+    }
+    // Tinted parts may sit anywhere below the object a colour tween was made on.
+    for (State& older : tweens_) {
+        if (!rival(older) || older.parts.empty()) continue;
+        std::erase_if(older.parts, [&](const detail::TintPart& p) {
+            return std::any_of(newer.parts.begin(), newer.parts.end(),
+                               [&](const detail::TintPart& q) { return q.component == p.component; });
+        });
+        if (older.parts.empty()) retire(older);
     }
 }
 

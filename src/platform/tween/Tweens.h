@@ -22,6 +22,8 @@
 #include "platform/tween/Axis.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenHandle.h"
+#include "platform/tween/TweenState.h"
+#include "platform/tween/TweensByObject.h"
 
 namespace mw {
 
@@ -31,7 +33,6 @@ class Tintable;
 
 namespace detail {
 class TweenLedgers;
-enum class TweenKind : std::uint8_t;
 } // namespace detail
 
 class Tweens : public Subsystem {
@@ -82,17 +83,24 @@ private:
 
     TweenHandle add(detail::TweenKind kind, SceneObject& object, const Vec3& value, Axis axes);
     TweenHandle addTint(detail::TweenKind kind, Tintable& part, const Color& target);
-    State* find(std::uint64_t id) const;
+    // The live tween with this id, or null; `entry` also finds it dead.
+    State* find(std::uint64_t id);
+    State* entry(std::uint64_t id);
 
-    void step(State& t, double dt);
-    void begin(State& t);
+    void step(State& t, SceneObject& object, double dt);
+    void begin(State& t, SceneObject& object);
     void takeOverFrom(const State& newer);
     void endCycle(State& t);
     void retire(State& t);
     void complete(State& t);
 
     World& world_;
-    std::vector<std::unique_ptr<State>> tweens_; // creation order, so ids ascend
+    // Kept by value and walked in creation order (ids ascend in both lists). A tween made
+    // between advances, or by a callback during one, waits in `born_` and joins `tweens_` when
+    // the next advance begins, so that nothing moves under an advance walking `tweens_`.
+    std::vector<State> tweens_;
+    std::vector<State> born_;
+    detail::TweensByObject byObject_;
     std::unique_ptr<detail::TweenLedgers> ledgers_;
     std::uint64_t nextId_ = 1;
 };

@@ -32,6 +32,33 @@ TEST_F(TweenLifetime, ATweenDiesWithItsObject) {
     hop.duration(3).kill(); // handles to dead tweens are harmless
 }
 
+TEST_F(TweenLifetime, AnObjectMadeWhereADestroyedOneWasStartsWithNoneOfItsTweens) {
+    // Tweens and by-tween sums are kept by the object's slot, which a new object reuses.
+    SceneObject& frog = make("Frog", {5, 0, 0});
+    const ObjectId gone = frog.id();
+    tweens.moveBy(frog, {0, 4, 0}).loop(Loop::Restart);
+    tweens.scaleTo(frog, 3.0f).delay(0.5);
+    run(0.3);
+    frog.destroy();
+    frames(1);
+
+    SceneObject& car = make("Car", {0, 0, 2});
+    ASSERT_EQ(car.id().index, gone.index) << "the fixture needs the slot to be reused";
+    EXPECT_EQ(tweens.count(), 0u);
+    TweenHandle drive = tweens.moveBy(car, {1, 0, 0}).duration(0.5).curve(Ease::Linear);
+    run(1);
+    EXPECT_EQ(car.localPosition(), Vec3(1, 0, 2)) << "from the car's own start, nothing of the frog's move";
+    EXPECT_EQ(car.localScale(), Vec3(1));
+    EXPECT_FALSE(drive.running());
+
+    TweenHandle spin = tweens.rotateBy(car, {0, 1, 0}).loop(Loop::Restart);
+    TweenHandle grow = tweens.scaleTo(car, 2.0f);
+    run(0.2);
+    tweens.killAll(car);
+    EXPECT_FALSE(spin.running());
+    EXPECT_FALSE(grow.running());
+}
+
 TEST_F(TweenLifetime, ASubtreeColourTweenOutlivesAPartThatGoes) {
     SceneObject& frog = make("Frog");
     SceneObject& hat = make("Hat", {}, &frog);

@@ -46,7 +46,12 @@ public:
     // --- objects ---
     // A new object, live at once unless created while a scene or template is being built.
     SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
-    SceneObject* get(ObjectId id) const;
+    // Inline: every handle, parent and child look-up comes through here.
+    SceneObject* get(ObjectId id) const {
+        if (id.index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[id.index];
+        return slot.generation == id.generation ? slot.object.get() : nullptr;
+    }
 
     // Active objects only, first in creation order.
     SceneObject* findWithTag(std::string_view tag) const;

@@ -56,12 +56,6 @@ SceneObject& World::createObject(std::string name, SceneObject* parent) {
     return object;
 }
 
-SceneObject* World::get(ObjectId id) const {
-    if (id.index >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[id.index];
-    return slot.generation == id.generation ? slot.object.get() : nullptr;
-}
-
 SceneObject* World::findWithTag(std::string_view tag) const {
     for (ObjectId id : creationOrder_)
         if (SceneObject* o = get(id); o && o->activeInHierarchy_ && o->tag_ == tag) return o;

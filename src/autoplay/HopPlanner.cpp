@@ -131,7 +131,7 @@ struct Planner {
     }
 
     // How far from its centre a platform is safe footing: its ends are not.
-    static float usable(const Mover& p) { return p.half - std::max(0.3f, 0.2f * p.half) - 0.3f; }
+    static float usable(const Mover& p) { return p.half - std::max(0.25f, 0.12f * p.half) - 0.2f; }
 
     // The platform of a river row that the frog lands safely on at z at time t, if any.
     int platformAt(const Row& row, float z, double t) const {

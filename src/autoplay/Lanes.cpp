@@ -28,9 +28,9 @@ constexpr double kBiteMin = 10, kBiteMax = 12, kFirstBiteLag = 0.75;
 constexpr double kBiteEarly = 0.3, kBiteLate = 1.2;
 
 // What comes out of one place beyond the edge comes again: between the shortest and longest
-// gaps seen (until two have been seen, a guess), give or take a little.
+// gaps seen (until one has been seen, a guess), give or take a little.
 constexpr double kSpawnGapGuessMin = 6, kSpawnGapGuessMax = 10;
-constexpr double kSpawnEarly = 0.5, kSpawnLate = 0.3;
+constexpr double kSpawnEarly = 0.5, kSpawnLate = 0.3, kSpawnSpread = 2;
 
 // When standing on a platform is deadly from now to the horizon.
 std::vector<Window> unsafeTimes(const Motion& m, double now, double sceneStart) {
@@ -64,8 +64,10 @@ std::vector<Window> unsafeTimes(const Motion& m, double now, double sceneStart) 
 std::optional<Mover> nextFrom(const Spawner& s, const MotionTracker& motion, double now) {
     const Motion m = motion.motionOf(s.lastKey);
     if (!m.measured || std::abs(m.vz) < 0.5f) return std::nullopt;
-    const double lo = s.minGap > 0 ? s.minGap : kSpawnGapGuessMin;
-    const double hi = s.maxGap > 0 ? s.maxGap : kSpawnGapGuessMax;
+    // The gaps seen so far, widened to at least kSpawnSpread: a few gaps show little of how
+    // much they vary.
+    const double lo = s.minGap > 0 ? std::min(s.minGap, s.maxGap - kSpawnSpread) : kSpawnGapGuessMin;
+    const double hi = s.maxGap > 0 ? std::max(s.maxGap, s.minGap + kSpawnSpread) : kSpawnGapGuessMax;
     const double from = s.last + lo - kSpawnEarly, to = s.last + hi + kSpawnLate;
     if (now > to) return std::nullopt; // it should have come: what comes is seen
     Mover out;

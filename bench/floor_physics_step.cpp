@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "floor_contacts.h"
+
 namespace {
 
 constexpr float kStageHalfWidth = 60;
@@ -153,13 +155,7 @@ struct Floor {
                 return k == Frog || k == Vehicle || k == Log;
             };
             if (!isBody(a) && !isBody(b)) continue;
-            btVector3 loA, hiA, loB, hiB;
-            a.getCollisionShape()->getAabb(a.getWorldTransform(), loA, hiA);
-            b.getCollisionShape()->getAabb(b.getWorldTransform(), loB, hiB);
-            if (TestAabbAgainstAabb2(loA, hiA, loB, hiB))
-                m->refreshContactPoints(a.getWorldTransform(), b.getWorldTransform());
-            else
-                m->clearManifold();
+            refreshOrClearContacts(*m);
         }
     }
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "floor_contacts.h"
 #include "game/Registration.h"
 #include "platform/app/Application.h"
 #include "platform/content/FileContent.h"
@@ -224,15 +225,7 @@ private:
         for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
             btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
             if (m->getNumContacts() == 0) continue;
-            const btCollisionObject& a = *m->getBody0();
-            const btCollisionObject& b = *m->getBody1();
-            btVector3 loA, hiA, loB, hiB;
-            a.getCollisionShape()->getAabb(a.getWorldTransform(), loA, hiA);
-            b.getCollisionShape()->getAabb(b.getWorldTransform(), loB, hiB);
-            if (TestAabbAgainstAabb2(loA, hiA, loB, hiB))
-                m->refreshContactPoints(a.getWorldTransform(), b.getWorldTransform());
-            else
-                m->clearManifold();
+            refreshOrClearContacts(*m);
         }
     }
 

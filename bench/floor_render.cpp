@@ -123,16 +123,12 @@ class Drawing {
 public:
     explicit Drawing(const std::string& font) : labels_(font) {
         meshProgram_ = program(mw::gl::shaders::kMeshVertex, mw::gl::shaders::kMeshFragment);
-        uiProgram_ = program(mw::gl::shaders::kInterfaceVertex, mw::gl::shaders::kInterfaceFragment);
+        text_ = Ui(program(mw::gl::shaders::kInterfaceVertex, mw::gl::shaders::kInterfaceTextFragment));
+        plain_ = Ui(program(mw::gl::shaders::kInterfaceVertex, mw::gl::shaders::kInterfacePlainFragment));
         viewProjection_ = glGetUniformLocation(meshProgram_, "uViewProjection");
         toLight_ = glGetUniformLocation(meshProgram_, "uToLight");
         lightColour_ = glGetUniformLocation(meshProgram_, "uLightColour");
         ambient_ = glGetUniformLocation(meshProgram_, "uAmbient");
-        rect_ = glGetUniformLocation(uiProgram_, "uRect");
-        screen_ = glGetUniformLocation(uiProgram_, "uScreen");
-        colour_ = glGetUniformLocation(uiProgram_, "uColour");
-        textured_ = glGetUniformLocation(uiProgram_, "uTextured");
-        glyphs_ = glGetUniformLocation(uiProgram_, "uGlyphs");
         glGenVertexArrays(kShapes, arrays_);
         glGenBuffers(kShapes, vertices_);
         glGenBuffers(1, &instances_);
@@ -252,9 +248,16 @@ private:
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glUseProgram(uiProgram_);
-        glUniform2f(screen_, static_cast<float>(f.width), static_cast<float>(f.height));
-        glUniform1i(glyphs_, 0);
+        for (const Ui* ui : {&text_, &plain_}) {
+            glUseProgram(ui->program);
+            glUniform2f(ui->screen, static_cast<float>(f.width), static_cast<float>(f.height));
+            glUniform1i(ui->glyphs, 0);
+        }
+        const Ui* inUse = &plain_;
+        const auto use = [&](const Ui& ui) {
+            if (&ui != inUse) glUseProgram(ui.program);
+            inUse = &ui;
+        };
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(quadArray_);
         for (const drawfile::Item& item : f.items) {
@@ -266,16 +269,16 @@ private:
                 if (item.alignment == 1) x = (item.min[0] + item.max[0] - float(l->width)) / 2;
                 if (item.alignment == 2) x = item.max[0] - float(l->width);
                 const float y = (item.min[1] + item.max[1] - float(l->height)) / 2;
+                use(text_);
                 glBindTexture(GL_TEXTURE_2D, l->texture);
-                glUniform1f(textured_, 1);
-                glUniform4f(rect_, std::round(x), std::round(y), float(l->width), float(l->height));
+                glUniform4f(inUse->rect, std::round(x), std::round(y), float(l->width), float(l->height));
             } else {
                 const float w = item.max[0] - item.min[0], h = item.max[1] - item.min[1];
                 if (!(w > 0) || !(h > 0)) continue;
-                glUniform1f(textured_, 0);
-                glUniform4f(rect_, item.min[0], item.min[1], w, h);
+                use(plain_);
+                glUniform4f(inUse->rect, item.min[0], item.min[1], w, h);
             }
-            glUniform4fv(colour_, 1, item.colour);
+            glUniform4fv(inUse->colour, 1, item.colour);
             glDrawArrays(GL_TRIANGLES, 0, 6);
         }
         glBindVertexArray(0);
@@ -288,8 +291,18 @@ private:
         float unlit;
     };
     Labels labels_;
-    GLuint meshProgram_ = 0, uiProgram_ = 0;
-    GLint viewProjection_, toLight_, lightColour_, ambient_, rect_, screen_, colour_, textured_, glyphs_;
+    // An interface program (labels, plain rectangles) and its uniforms.
+    struct Ui {
+        GLuint program = 0;
+        GLint rect = -1, screen = -1, colour = -1, glyphs = -1;
+        Ui() = default;
+        explicit Ui(GLuint p)
+            : program(p), rect(glGetUniformLocation(p, "uRect")), screen(glGetUniformLocation(p, "uScreen")),
+              colour(glGetUniformLocation(p, "uColour")), glyphs(glGetUniformLocation(p, "uGlyphs")) {}
+    };
+    GLuint meshProgram_ = 0;
+    Ui text_, plain_;
+    GLint viewProjection_, toLight_, lightColour_, ambient_;
     GLuint arrays_[kShapes] = {}, vertices_[kShapes] = {}, instances_ = 0, quadArray_ = 0, quadBuffer_ = 0;
     GLsizei counts_[kShapes] = {};
     std::vector<Instance> upload_;

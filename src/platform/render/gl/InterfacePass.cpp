@@ -7,18 +7,22 @@
 namespace mw::gl {
 
 std::unique_ptr<InterfacePass> InterfacePass::create(bool openGlEs, const std::string& fontPath, std::string& error) {
-    Program program = Program::build(openGlEs, shaders::kInterfaceVertex, shaders::kInterfaceFragment, error);
-    if (!program.id()) return nullptr;
-    return std::unique_ptr<InterfacePass>(new InterfacePass(std::move(program), fontPath));
+    Program text = Program::build(openGlEs, shaders::kInterfaceVertex, shaders::kInterfaceTextFragment, error);
+    if (!text.id()) return nullptr;
+    Program plain = Program::build(openGlEs, shaders::kInterfaceVertex, shaders::kInterfacePlainFragment, error);
+    if (!plain.id()) return nullptr;
+    return std::unique_ptr<InterfacePass>(new InterfacePass(std::move(text), std::move(plain), fontPath));
 }
 
-InterfacePass::InterfacePass(Program program, const std::string& fontPath)
-    : program_(std::move(program)), text_(fontPath) {
-    rect_ = program_.uniform("uRect");
-    screen_ = program_.uniform("uScreen");
-    colour_ = program_.uniform("uColour");
-    textured_ = program_.uniform("uTextured");
-    glyphs_ = program_.uniform("uGlyphs");
+InterfacePass::Shading::Shading(Program p) : program(std::move(p)) {
+    rect = program.uniform("uRect");
+    screen = program.uniform("uScreen");
+    colour = program.uniform("uColour");
+    glyphs = program.uniform("uGlyphs");
+}
+
+InterfacePass::InterfacePass(Program text, Program plain, const std::string& fontPath)
+    : textShading_(std::move(text)), plainShading_(std::move(plain)), text_(fontPath) {
     const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
     glGenVertexArrays(1, &quadArray_);
     glGenBuffers(1, &quadBuffer_);
@@ -42,9 +46,12 @@ void InterfacePass::draw(const InterfaceDrawing& items, int width, int height) {
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glUseProgram(program_.id());
-        glUniform2f(screen_, static_cast<float>(width), static_cast<float>(height));
-        glUniform1i(glyphs_, 0);
+        for (const Shading* shading : {&textShading_, &plainShading_}) {
+            glUseProgram(shading->program.id());
+            glUniform2f(shading->screen, static_cast<float>(width), static_cast<float>(height));
+            glUniform1i(shading->glyphs, 0); // the plain one has none: a location of -1 is ignored
+            inUse_ = shading;
+        }
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(quadArray_);
         for (const InterfaceItem& item : items) {
@@ -72,19 +79,25 @@ void InterfacePass::label(const InterfaceItem& item) {
 
 void InterfacePass::rectangle(Vec2 min, Vec2 size, Color colour) {
     if (!(colour.a > 0) || !(size.x > 0) || !(size.y > 0)) return;
-    glUniform1f(textured_, 0);
-    glUniform4f(rect_, min.x, min.y, size.x, size.y);
-    glUniform4f(colour_, colour.r, colour.g, colour.b, colour.a);
+    use(plainShading_);
+    glUniform4f(plainShading_.rect, min.x, min.y, size.x, size.y);
+    glUniform4f(plainShading_.colour, colour.r, colour.g, colour.b, colour.a);
     glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
 void InterfacePass::textured(GLuint texture, Vec2 min, Vec2 size, Color colour) {
     if (!(colour.a > 0)) return;
+    use(textShading_);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glUniform1f(textured_, 1);
-    glUniform4f(rect_, min.x, min.y, size.x, size.y);
-    glUniform4f(colour_, colour.r, colour.g, colour.b, colour.a);
+    glUniform4f(textShading_.rect, min.x, min.y, size.x, size.y);
+    glUniform4f(textShading_.colour, colour.r, colour.g, colour.b, colour.a);
     glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+void InterfacePass::use(const Shading& shading) {
+    if (inUse_ == &shading) return;
+    glUseProgram(shading.program.id());
+    inUse_ = &shading;
 }
 
 } // namespace mw::gl

@@ -22,15 +22,23 @@ public:
     const TextCache& text() const { return text_; }
 
 private:
-    InterfacePass(Program program, const std::string& fontPath);
+    // One of the pass's two programs (text, plain rectangles) and where its uniforms are.
+    struct Shading {
+        Program program;
+        GLint rect = -1, screen = -1, colour = -1, glyphs = -1;
+        explicit Shading(Program p);
+    };
+
+    InterfacePass(Program text, Program plain, const std::string& fontPath);
     void label(const InterfaceItem& item);
     void rectangle(Vec2 min, Vec2 size, Color colour);
     void textured(GLuint texture, Vec2 min, Vec2 size, Color colour);
+    void use(const Shading& shading);
 
-    Program program_;
+    Shading textShading_, plainShading_;
     TextCache text_;
     GLuint quadArray_ = 0, quadBuffer_ = 0;
-    GLint rect_, screen_, colour_, textured_, glyphs_;
+    const Shading* inUse_ = nullptr;
 };
 
 } // namespace mw::gl

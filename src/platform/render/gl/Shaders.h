@@ -5,7 +5,9 @@ namespace mw::gl::shaders {
 
 // Lit meshes, drawn many at once: each instance brings its own pose, colour and whether it is
 // lit. Every vertex of a triangle carries the face's normal, so the light is even across each
-// facet: the flat, chunky look.
+// facet: the flat, chunky look. That also means a face's colour is known at its vertices, so it
+// is worked out there, once per vertex, and handed flat to every pixel of the face: a software
+// rasteriser spends most of a frame running the fragment shader, which only passes it on.
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -14,34 +16,29 @@ layout(location = 6) in mat3 aNormalMatrix;
 layout(location = 9) in vec4 aColour;
 layout(location = 10) in float aUnlit;
 uniform mat4 uViewProjection;
-flat out vec3 vNormal;
+uniform vec3 uToLight;
+uniform vec3 uLightColour;
+uniform vec3 uAmbient;
 flat out vec4 vColour;
-flat out float vUnlit;
 void main() {
-    vNormal = aNormalMatrix * aNormal;
-    vColour = aColour;
-    vUnlit = aUnlit;
+    float facing = max(dot(normalize(aNormalMatrix * aNormal), uToLight), 0.0);
+    vec3 lit = aColour.rgb * (uAmbient + uLightColour * facing);
+    vColour = vec4(mix(lit, aColour.rgb, aUnlit), aColour.a);
     gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
 }
 )";
 
 inline constexpr const char* kMeshFragment = R"(
-flat in vec3 vNormal;
 flat in vec4 vColour;
-flat in float vUnlit;
-uniform vec3 uToLight;
-uniform vec3 uLightColour;
-uniform vec3 uAmbient;
 layout(location = 0) out vec4 fragColour;
 void main() {
-    float facing = max(dot(normalize(vNormal), uToLight), 0.0);
-    vec3 lit = vColour.rgb * (uAmbient + uLightColour * facing);
-    fragColour = vec4(mix(lit, vColour.rgb, vUnlit), vColour.a);
+    fragColour = vColour;
 }
 )";
 
 // Interface rectangles in screen pixels, bottom-left origin. Text samples its glyph coverage
-// from a one-channel texture; plain rectangles cover fully.
+// from a one-channel texture; plain rectangles cover fully and have a shader of their own, so
+// the panels that fill much of the screen sample nothing.
 inline constexpr const char* kInterfaceVertex = R"(
 layout(location = 0) in vec2 aCorner;
 uniform vec4 uRect;
@@ -54,15 +51,21 @@ void main() {
 }
 )";
 
-inline constexpr const char* kInterfaceFragment = R"(
+inline constexpr const char* kInterfaceTextFragment = R"(
 in vec2 vUv;
 uniform vec4 uColour;
-uniform float uTextured;
 uniform sampler2D uGlyphs;
 layout(location = 0) out vec4 fragColour;
 void main() {
-    float coverage = uTextured > 0.5 ? texture(uGlyphs, vUv).r : 1.0;
-    fragColour = vec4(uColour.rgb, uColour.a * coverage);
+    fragColour = vec4(uColour.rgb, uColour.a * texture(uGlyphs, vUv).r);
+}
+)";
+
+inline constexpr const char* kInterfacePlainFragment = R"(
+uniform vec4 uColour;
+layout(location = 0) out vec4 fragColour;
+void main() {
+    fragColour = uColour;
 }
 )";
 

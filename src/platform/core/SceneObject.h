@@ -73,6 +73,9 @@ public:
     Vec3 eulerAngles() const { return eulerFromQuat(rotation()); }
     Vec3 lossyScale() const { return worldPose().scale; }
     const glm::mat4& localToWorld() const { return worldPose().matrix; }
+    // Its inverse, worked out on the first call after a change and kept with the world pose:
+    // every child placed in world space (a body written back after each step) needs it.
+    const glm::mat4& worldToLocal() const;
     // Goes up whenever the world pose may have changed: a local pose set on the object or on
     // one of its parents, or a new parent. A reader that keeps the value it saw can tell at a
     // glance that nothing has moved since (the physics sync skips what has not).
@@ -132,12 +135,15 @@ private:
     friend class World;
     SceneObject(World& world, ObjectId id, std::string name) : world_(&world), id_(id), name_(std::move(name)) {}
     void attach(std::unique_ptr<Component> component, const TypeInfo& type);
-    // The world pose as last worked out; stale while poseDirty_.
+    // The world pose as last worked out; stale while poseDirty_. The inverse of the matrix is
+    // worked out only when asked for.
     struct WorldPose {
         glm::mat4 matrix{1};
         Vec3 position{0, 0, 0};
         Quat rotation{1, 0, 0, 0};
         Vec3 scale{1, 1, 1};
+        glm::mat4 inverse{1};
+        bool inverseKnown = false;
     };
     const WorldPose& worldPose() const {
         if (poseDirty_) computeWorldPose();

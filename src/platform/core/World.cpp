@@ -166,12 +166,14 @@ void World::componentEnabledChanged(Component& c) {
 void World::markDestroy(SceneObject& object) {
     if (object.destroying_) return;
     object.destroying_ = true;
+    ++structureVersion_;
     pendingDestroy_.push_back(object.id());
 }
 
 void World::markRemove(Component& component) {
     if (component.removing_) return;
     component.removing_ = true;
+    ++structureVersion_;
     pendingRemove_.push_back(ComponentHandle(&component));
 }
 
@@ -200,6 +202,7 @@ void World::destroyPending() {
 
 void World::destroyTree(SceneObject& object, std::vector<Component*>& dead, std::vector<ObjectId>& freed) {
     object.destroying_ = true;
+    ++structureVersion_;
     for (SceneObject* child : object.children()) destroyTree(*child, dead, freed);
     for (auto& c : object.components_) {
         c->removing_ = true;

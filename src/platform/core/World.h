@@ -69,6 +69,10 @@ public:
     // Every live object (active or not), in creation order.
     std::vector<SceneObject*> allObjects() const;
     std::size_t objectCount() const { return liveCount_; }
+    // Goes up whenever an object is given another parent or is marked for destruction, or a
+    // component is marked for removal: a cache of which object stands under which, or of what
+    // is still live, is good while this stays (the physics sync keeps one).
+    std::uint64_t structureVersion() const { return structureVersion_; }
 
     // Spawn templates, at the template's own pose or at a world position and rotation.
     SceneObject* instantiate(const TemplateRef& templ, SceneObject* parent = nullptr);
@@ -173,6 +177,7 @@ private:
     std::vector<ObjectId> creationOrder_; // compacted after removals
     std::size_t liveCount_ = 0;
     std::uint64_t nextSerial_ = 1;
+    std::uint64_t structureVersion_ = 0;
 
     std::vector<Behaviour*> behaviours_; // creation order; pointers stay valid until removal
     std::vector<Behaviour*> unstarted_;

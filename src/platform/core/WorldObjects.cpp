@@ -147,6 +147,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorldPose) {
     if (SceneObject* old = parent()) std::erase(old->children_, id_);
     parent_ = newParent ? newParent->id() : ObjectId{};
     if (newParent) newParent->children_.push_back(id_);
+    ++world_->structureVersion_;
     poseChanged();
     if (keepWorldPose) {
         setPosition(worldPos);
@@ -176,7 +177,17 @@ void SceneObject::computeWorldPose() const {
         worldPose_.rotation = localRotation_;
         worldPose_.scale = localScale_;
     }
+    worldPose_.inverseKnown = false;
     poseDirty_ = false;
+}
+
+const glm::mat4& SceneObject::worldToLocal() const {
+    const WorldPose& pose = worldPose();
+    if (!pose.inverseKnown) {
+        worldPose_.inverse = glm::inverse(pose.matrix);
+        worldPose_.inverseKnown = true;
+    }
+    return worldPose_.inverse;
 }
 
 void SceneObject::poseChanged() {
@@ -189,7 +200,7 @@ void SceneObject::poseChanged() {
 
 void SceneObject::setPosition(const Vec3& p) {
     if (SceneObject* par = parent())
-        localPosition_ = Vec3(glm::inverse(par->localToWorld()) * glm::vec4(p, 1));
+        localPosition_ = Vec3(par->worldToLocal() * glm::vec4(p, 1));
     else
         localPosition_ = p;
     poseChanged();

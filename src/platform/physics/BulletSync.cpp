@@ -91,6 +91,17 @@ btScalar sweepRadius(const btCollisionShape& shape, bool hasShape, bool wanted) 
     return std::min({size.x(), size.y(), size.z()}) / 2;
 }
 
+// A static collider whose object has not moved and whose box and kind are as they were: the
+// sync has nothing to do for it, and most colliders of a stage are such.
+bool unchangedStatic(const ColliderEntry& e) {
+    const ColliderSlot* s = e.slot.get();
+    if (!s || s->follows) return false;
+    const Collider& c = *e.collider;
+    const SceneObject& object = c.object();
+    return s->seenPoseVersion == object.poseVersion() && s->proxy.trigger == c.isTrigger &&
+           s->proxy.layer == object.layer() && s->seenBox == c.localBox();
+}
+
 } // namespace
 
 void BulletWorld::syncFromScene(double dt) {
@@ -100,26 +111,34 @@ void BulletWorld::syncFromScene(double dt) {
     }
 
     // Bodies first: followers and compounds are placed against the bodies' new poses.
-    for (std::uint32_t index : bodyIndicesSet_) bodyByObjectIndex_[index] = nullptr;
-    bodyIndicesSet_.clear();
+    const bool lookAgain = structureChanged_ || world_.structureVersion() != structureSeen_;
+    if (lookAgain) {
+        for (std::uint32_t index : bodyIndicesSet_) bodyByObjectIndex_[index] = nullptr;
+        bodyIndicesSet_.clear();
+    }
     for (auto& s : bodies_) {
-        if (!live(*s->owner)) {
+        if (lookAgain) {
+            s->live = live(*s->owner);
+            if (s->live) {
+                const std::uint32_t index = s->owner->object().id().index;
+                if (index >= bodyByObjectIndex_.size()) bodyByObjectIndex_.resize(index + 1, nullptr);
+                // Two bodies on one object: the older one stands for it, as it did when the
+                // first was added.
+                if (!bodyByObjectIndex_[index]) {
+                    bodyByObjectIndex_[index] = s.get();
+                    bodyIndicesSet_.push_back(index);
+                }
+                const int depth = depthOf(s->owner->object());
+                if (depth != s->depth) {
+                    s->depth = depth;
+                    writeOrderDirty_ = true;
+                }
+            }
+        }
+        if (!s->live) {
             dropConstraintsOf(*s);
             leaveWorld(*s);
             continue;
-        }
-        const std::uint32_t index = s->owner->object().id().index;
-        if (index >= bodyByObjectIndex_.size()) bodyByObjectIndex_.resize(index + 1, nullptr);
-        // Two bodies on one object: the older one stands for it, as it did when the first
-        // was added.
-        if (!bodyByObjectIndex_[index]) {
-            bodyByObjectIndex_[index] = s.get();
-            bodyIndicesSet_.push_back(index);
-        }
-        const int depth = depthOf(s->owner->object());
-        if (depth != s->depth) {
-            s->depth = depth;
-            writeOrderDirty_ = true;
         }
         syncBodyPose(*s);
     }
@@ -133,20 +152,26 @@ void BulletWorld::syncFromScene(double dt) {
 
     for (ColliderEntry& e : colliders_) {
         Collider* c = e.collider;
-        if (!live(*c)) {
+        if (lookAgain) {
+            e.live = live(*c);
+            e.owner = e.live ? ownerOf(c->object()) : nullptr;
+        }
+        if (!e.live) {
             dropColliderSlot(e);
             continue;
         }
-        BodySlot* owner = ownerOf(c->object());
+        BodySlot* owner = e.owner;
         if (owner && !c->isTrigger) {
-            dropColliderSlot(e);
+            if (e.slot) dropColliderSlot(e);
             const BoxInFrame& f = boxInBodyFrame(e, owner->owner->object());
             owner->wanted.push_back({e.serial, c, f.local, f.halfExtents});
-        } else {
+        } else if (owner || !unchangedStatic(e)) {
             if (!owner) e.inFrame.reset();
             syncCollider(e, owner);
         }
     }
+    structureChanged_ = false;
+    structureSeen_ = world_.structureVersion();
 
     for (auto& s : bodies_) {
         if (bodyOn(s->owner->object()) != s.get()) { // on its way out of the scene
@@ -249,10 +274,6 @@ void BulletWorld::syncCollider(ColliderEntry& entry, BodySlot* owner) {
         return;
     }
     const Collider::LocalBox box = c.localBox();
-    // A static collider whose object has not moved and whose box is as it was: nothing to do.
-    if (ColliderSlot* s = entry.slot.get(); s && !s->follows && s->seenPoseVersion == object.poseVersion() &&
-                                            s->seenBox == box && s->proxy.trigger == trigger && s->proxy.layer == layer)
-        return;
     const Vec3 half = halfExtentsOf(object, box.size);
     const Pose scene = boxInWorld(object, box.center);
     const btTransform pose = toBt(scene);

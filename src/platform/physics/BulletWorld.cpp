@@ -119,6 +119,7 @@ void BulletWorld::add(RigidBody& rb) {
                                      [](const auto& b, std::uint64_t serial) { return b->owner->serial() < serial; });
     bodies_.insert(at, std::move(slot));
     writeOrderDirty_ = true;
+    structureChanged_ = true;
 }
 
 void BulletWorld::remove(RigidBody& rb) {
@@ -135,6 +136,7 @@ void BulletWorld::remove(RigidBody& rb) {
     rb.targetRotation_.reset();
     bodies_.erase(it);
     writeOrderDirty_ = true;
+    structureChanged_ = true;
 }
 
 namespace {
@@ -144,7 +146,8 @@ auto serialBelow = [](const ColliderEntry& e, std::uint64_t serial) { return e.s
 void BulletWorld::add(Collider& c) {
     const auto at = std::lower_bound(colliders_.begin(), colliders_.end(), c.serial(), serialBelow);
     if (at != colliders_.end() && at->serial == c.serial()) return;
-    colliders_.insert(at, ColliderEntry{c.serial(), &c, nullptr, nullptr});
+    colliders_.insert(at, ColliderEntry{c.serial(), &c, false, nullptr, nullptr, nullptr});
+    structureChanged_ = true;
 }
 
 ColliderEntry* BulletWorld::colliderEntry(std::uint64_t serial) {
@@ -156,6 +159,7 @@ void BulletWorld::remove(Collider& c) {
     if (ColliderEntry* e = colliderEntry(c.serial())) {
         dropColliderSlot(*e);
         colliders_.erase(colliders_.begin() + (e - colliders_.data()));
+        structureChanged_ = true;
     }
     // The body's compound still names it until the next sync rebuilds the shape.
     for (auto& s : bodies_) std::replace(s->proxy.parts.begin(), s->proxy.parts.end(), &c, static_cast<Collider*>(nullptr));

@@ -62,6 +62,7 @@ struct BodySlot {
     Pose lastPose;            // as last read from or written to the scene: a difference is a teleport
     std::uint64_t seenPoseVersion = ~std::uint64_t{0}; // the object's pose version at lastPose
     bool inWorld = false;
+    bool live = false;       // at the last sync that looked (see BulletWorld::structureSeen_)
     bool moved = false;      // a kinematic move is under way this step
     btTransform moveTarget;  // ...and where it ends
     int depth = 0;      // parents write their poses back before their children
@@ -120,6 +121,9 @@ struct BoxInFrame {
 struct ColliderEntry {
     std::uint64_t serial = 0;
     Collider* collider = nullptr;
+    // Whether it is live and the body it stands under, as the last sync that looked found them.
+    bool live = false;
+    BodySlot* owner = nullptr;
     std::unique_ptr<ColliderSlot> slot;
     std::unique_ptr<BoxInFrame> inFrame; // while it moves with a body
 };
@@ -145,6 +149,7 @@ struct Touch {
     bool trigger = false;
     Collider* colliders[2] = {nullptr, nullptr};
     RigidBody* bodies[2] = {nullptr, nullptr};
+    std::size_t found = 0; // its place in the order the manifolds were walked
 };
 
 class BulletWorld {
@@ -231,6 +236,11 @@ private:
     // about is live, so the index alone names it.
     std::vector<BodySlot*> bodyByObjectIndex_;
     std::vector<std::uint32_t> bodyIndicesSet_;
+    // Who is live, which body each collider stands under and each body's depth are looked up
+    // again only when a body or collider joined or left, or the world's structure version moved
+    // on (a new parent, a destruction or removal marked): most steps nothing of that changes.
+    bool structureChanged_ = true;
+    std::uint64_t structureSeen_ = 0;
 
     std::vector<Touch> touching_; // this step's, sorted by pair; kept to save its memory
     std::vector<std::pair<std::uint64_t, std::uint64_t>> touchingBefore_; // sorted

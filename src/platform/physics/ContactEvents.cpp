@@ -108,12 +108,16 @@ void BulletWorld::findTouching() {
             t.colliders[1] = swap ? c0 : c1;
             t.bodies[0] = swap ? p1->body : p0->body;
             t.bodies[1] = swap ? p0->body : p1->body;
+            t.found = touching_.size();
             touching_.push_back(t);
         }
     }
-    // Manifolds come in a fixed order, so the point kept for each pair is the same every run.
-    std::stable_sort(touching_.begin(), touching_.end(),
-                     [](const Touch& a, const Touch& b) { return keyOf(a) < keyOf(b); });
+    // Manifolds come in a fixed order, so the point kept for each pair (the first found) is the
+    // same every run. Ties go by the order found, as a stable sort would have them, without the
+    // stable sort's buffer taken and given back every step.
+    std::sort(touching_.begin(), touching_.end(), [](const Touch& a, const Touch& b) {
+        return a.lo != b.lo ? a.lo < b.lo : a.hi != b.hi ? a.hi < b.hi : a.found < b.found;
+    });
     touching_.erase(std::unique(touching_.begin(), touching_.end(),
                                 [](const Touch& a, const Touch& b) { return keyOf(a) == keyOf(b); }),
                     touching_.end());

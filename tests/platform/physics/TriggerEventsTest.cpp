@@ -120,3 +120,43 @@ TEST(TriggerEvents, StaticTriggerAndStaticColliderReportNothing) {
     steps(world, 5);
     EXPECT_TRUE(events.empty());
 }
+
+// A collider whose object is given another parent during play moves with the body it now stands
+// under, or stays put once taken out from under its body. The physics keeps which body each
+// collider stands under from step to step, so a change of parent must reach it.
+struct ReparentCase {
+    const char* name;
+    bool startsUnderRaft;
+    bool endsUnderRaft;
+};
+
+class ReparentTest : public ::testing::TestWithParam<ReparentCase> {};
+
+TEST_P(ReparentTest, AColliderGoesWithTheBodyItNowStandsUnder) {
+    const ReparentCase& c = GetParam();
+    World world;
+    std::vector<std::string> events;
+    SceneObject& raft = box(world, "Raft", {0, 0, 0}, Motion::Dynamic);
+    bodyOf(raft).useGravity = false;
+    bodyOf(raft).setVelocity({5, 0, 0});
+    SceneObject& flag = box(world, "Flag", {0, 3, 0}, Motion::Static, {1, 1, 1}, false, c.startsUnderRaft ? &raft : nullptr);
+    // Up where only the flag can reach it, and ahead of where the raft starts.
+    SceneObject& gate = box(world, "Gate", {5, 3, 0}, Motion::Static, {1, 1, 1}, true);
+    listen(gate, events);
+    steps(world, 2);
+
+    flag.setParent(c.endsUnderRaft ? &raft : nullptr);
+    steps(world, 60);
+    EXPECT_GT(raft.position().x, 6.0f);
+    EXPECT_EQ(count(events, "Gate trigger Flag"), c.endsUnderRaft ? 1 : 0);
+    EXPECT_EQ(events.size(), c.endsUnderRaft ? 1u : 0u);
+    if (c.endsUnderRaft)
+        EXPECT_NEAR(flag.position().x, raft.position().x - 0.2f, 1e-3f); // where it was put: 0.2 behind
+    else
+        EXPECT_LT(flag.position().x, 1.0f); // left where it was taken out
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReparentTest,
+                         ::testing::Values(ReparentCase{"PutUnderABody", false, true},
+                                           ReparentCase{"TakenFromUnderItsBody", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });

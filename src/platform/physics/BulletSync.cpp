@@ -2,6 +2,7 @@
 // changed is handed to Bullet; after it, the bodies' poses go back to their objects.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -35,6 +36,14 @@ void setSurface(btCollisionObject& object) {
 }
 
 Pose scenePose(const SceneObject& o) { return {o.position(), o.rotation()}; }
+
+bool sameBits(const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; }
+
+bool sameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
+    for (int i = 0; i < 3; ++i)
+        if (std::memcmp(&a[i][0], &b[i][0], 3 * sizeof(btScalar)) != 0) return false;
+    return true;
+}
 
 int depthOf(const SceneObject& o) {
     int depth = 0;
@@ -425,6 +434,7 @@ void BulletWorld::configure(BodySlot& s, double dt) {
     s.proxy.dynamic = !rb.isKinematic;
     s.proxy.layer = want.layer;
     s.applied = want;
+    s.anyFrozen = std::any_of(want.freeze.begin(), want.freeze.end(), [](bool f) { return f; });
     s.configured = true;
     if (reenter) enterWorld(s);
 }
@@ -452,7 +462,7 @@ void BulletWorld::writeBack() {
         if (s->applied.kinematic) {
             s->impactVelocity = toVec3(body.getLinearVelocity());
             if (!s->moved) continue;
-        } else if (std::any_of(s->applied.freeze.begin(), s->applied.freeze.end(), [](bool f) { return f; })) {
+        } else if (s->anyFrozen) {
             // The solver honours the frozen axes only up to its tolerance; hold them exactly.
             btTransform t = body.getWorldTransform();
             btVector3 v = body.getLinearVelocity();
@@ -474,10 +484,27 @@ void BulletWorld::writeBack() {
         SceneObject& object = s->owner->object();
         const btTransform& t = body.getWorldTransform();
         object.setPosition(toVec3(t.getOrigin()));
-        object.setRotation(toQuat(t.getRotation()));
+        writeRotation(*s, object, t.getBasis());
         s->lastPose = scenePose(object);
         s->seenPoseVersion = object.poseVersion();
     }
+}
+
+void BulletWorld::writeRotation(BodySlot& s, SceneObject& object, const btMatrix3x3& basis) {
+    // Most bodies never turn (their rotation is frozen, or a kinematic one only slides): the same
+    // rotation under the same, unmoved parent gives the same local rotation, bit for bit, so it is
+    // not worked out again.
+    const SceneObject* parent = object.parent();
+    const ObjectId parentId = parent ? parent->id() : ObjectId{};
+    const std::uint64_t parentVersion = parent ? parent->poseVersion() : 0;
+    BodySlot::WrittenRotation& w = s.writtenRotation;
+    if (w.known && sameBits(w.basis, basis) && sameBits(w.local, object.localRotation()) && w.parent == parentId &&
+        w.parentVersion == parentVersion)
+        return;
+    btQuaternion rotation;
+    basis.getRotation(rotation);
+    object.setRotation(toQuat(rotation));
+    w = {true, basis, object.localRotation(), parentId, parentVersion};
 }
 
 void BulletWorld::refilterAll() {

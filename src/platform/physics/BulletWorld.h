@@ -76,6 +76,16 @@ struct BodySlot {
         bool operator==(const Applied&) const = default;
     } applied;
     bool configured = false;
+    bool anyFrozen = false; // of applied.freeze
+    // The rotation last written back to the object (as Bullet's matrix), the local rotation it
+    // gave and the parent (and its pose version) it was worked out under.
+    struct WrittenRotation {
+        bool known = false;
+        btMatrix3x3 basis;
+        Quat local{1, 0, 0, 0};
+        ObjectId parent;
+        std::uint64_t parentVersion = 0;
+    } writtenRotation;
     std::string warned; // the last complaint about the fields, so it is logged once
     // Dynamic: the velocity as the step began; kinematic: that of the step's move. Contacts
     // report it as the speed of impact.
@@ -187,6 +197,7 @@ private:
     void applyForces();
     static void startKinematicMoves(btDynamicsWorld* dynamics, btScalar dt);
     void writeBack();
+    static void writeRotation(BodySlot& s, SceneObject& object, const btMatrix3x3& basis);
     // contacts of one-box bodies as a compound of one would have them (BulletPlainBoxes.cpp)
     void preparePlainBoxContacts();
     // continuous collision (BulletContinuous.cpp)

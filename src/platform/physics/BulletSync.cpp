@@ -187,9 +187,14 @@ void BulletWorld::syncFromScene(double dt) {
             s->wanted.clear();
             continue;
         }
-        buildCompound(*s);
-        configure(*s, dt);
-        enterWorld(*s);
+        // Most steps a body's boxes and fields are as they were: nothing to rebuild or apply.
+        if (s->wanted == s->built)
+            s->wanted.clear();
+        else
+            buildCompound(*s);
+        if (const BodySlot::Applied want = wantedSettings(*s->owner, dt); !s->configured || !(want == s->applied))
+            configure(*s, want);
+        if (!s->inWorld) enterWorld(*s);
     }
     syncJoints();
 }
@@ -375,13 +380,15 @@ void BulletWorld::buildCompound(BodySlot& s) {
     s.configured = false; // the inertia follows the shape
 }
 
-void BulletWorld::configure(BodySlot& s, double dt) {
+BodySlot::Applied BulletWorld::wantedSettings(const RigidBody& rb, double dt) {
+    return {rb.isKinematic, rb.useGravity, rb.continuousCollision, rb.object().layer(), rb.mass, rb.drag, rb.angularDrag,
+            dt, {rb.freezePositionX, rb.freezePositionY, rb.freezePositionZ, rb.freezeRotationX, rb.freezeRotationY,
+                 rb.freezeRotationZ}};
+}
+
+void BulletWorld::configure(BodySlot& s, const BodySlot::Applied& want) {
     RigidBody& rb = *s.owner;
-    const BodySlot::Applied want{rb.isKinematic, rb.useGravity, rb.continuousCollision, rb.object().layer(), rb.mass,
-                                 rb.drag, rb.angularDrag,
-                                 dt, {rb.freezePositionX, rb.freezePositionY, rb.freezePositionZ,
-                                      rb.freezeRotationX, rb.freezeRotationY, rb.freezeRotationZ}};
-    if (s.configured && want == s.applied) return;
+    const double dt = want.dt;
 
     // What the body may touch is settled as it enters the broadphase.
     const bool reenter = s.inWorld && (want.kinematic != s.applied.kinematic || want.layer != s.applied.layer);

@@ -193,7 +193,9 @@ private:
     void makeColliderSlot(ColliderEntry& entry, RigidBody* follows, const Vec3& half, const Pose& scene,
                           const btTransform& pose);
     void buildCompound(BodySlot& s);
-    void configure(BodySlot& s, double dt);
+    // The body's fields as configure applies them, and applying them.
+    static BodySlot::Applied wantedSettings(const RigidBody& rb, double dt);
+    void configure(BodySlot& s, const BodySlot::Applied& want);
     void applyForces();
     static void startKinematicMoves(btDynamicsWorld* dynamics, btScalar dt);
     void writeBack();

@@ -133,5 +133,32 @@ TEST(IslandSinking, FirstAfterTwoSecondsOfActivePlayThenEveryTwentyToTwentyTwo) 
     EXPECT_EQ(sink.nxtMveTmr, std::round(sink.nxtMveTmr));
 }
 
+// An island with a body makes its way as a moving body, so a frog standing on it is carried out
+// and back like a rider of a log, and the island ends where it began.
+TEST(IslandSinking, AnIslandWithABodyCarriesTheFrogStandingOnItOutAndBack) {
+    Yard yard;
+    game::RvrObj& island = yard.river({.sped = 0, .at = {0, -0.5f, -5}});
+    mw::SceneObject& o = island.object();
+    auto& sink = o.addComponent<game::IslandSnk>();
+    sink.mveZAmnt = 10;
+    sink.mveTme = 3;
+    game::FrogCtrl& frog = yard.frogOn(o);
+    mw::SceneObject& f = frog.object();
+    const float onIt = f.position().z - o.position().z;
+    GameplayMang::gameIsActv = true;
+    ASSERT_TRUE(yard.until([&] { return o.position().z != -5; }, 3));
+    // The island's z halfway out, all the way out, halfway back and home.
+    const std::pair<double, float> way[] = {{1.5, 0}, {1.5, 5}, {1.5, 0}, {1.6, -5}};
+    for (const auto& [seconds, z] : way) {
+        yard.runFor(seconds);
+        EXPECT_NEAR(o.position().z, z, 0.1f);
+        EXPECT_NEAR(f.position().z - o.position().z, onIt, 0.5f) << "the frog keeps its place on the island";
+        EXPECT_NEAR(f.position().y, o.position().y + 0.9f, 0.05f) << "still on top";
+    }
+    EXPECT_NEAR(o.position().z, -5, 1e-3f) << "exactly home";
+    EXPECT_NEAR(o.position().x, 0, 1e-4f);
+    EXPECT_NEAR(o.position().y, -0.5f, 1e-4f);
+}
+
 } // namespace
 } // namespace worldtest

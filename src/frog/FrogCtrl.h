@@ -193,6 +193,10 @@ private:
     void takeStar(mw::SceneObject& star);
     void takeTimeBonus(mw::SceneObject& bonus);
     void enterPerfectJump(mw::SceneObject& volume);
+    // An edge-fall volume: where a frog that steps off what it stands on (a pier's end) falls.
+    void enterEdge(Side side);
+    // Standing on a river object or welded to a platform: carried, and held up, by it.
+    bool onARide() const;
 
     // Solid contacts (FrogCtrlCollisions.cpp).
     void landOnRiverObject(mw::SceneObject& riverObject);

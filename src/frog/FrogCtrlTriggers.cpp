@@ -38,8 +38,8 @@ void FrogCtrl::onTriggerEnter(mw::Collider& other) {
     if (tag == tags::kStar && alive) takeStar(volume);
     if (tag == tags::kTimeBonus && alive) takeTimeBonus(volume);
     if (tag == tags::kPlatformSlot) enterPlatformSlot(other);
-    if (tag == tags::kLeftEdge) edgeFall(Side::Left, Form::Trigger);
-    if (tag == tags::kRightEdge) edgeFall(Side::Right, Form::Trigger);
+    if (tag == tags::kLeftEdge) enterEdge(Side::Left);
+    if (tag == tags::kRightEdge) enterEdge(Side::Right);
     if (tag == tags::kBounceRight) {
         setVelocity({0, 0, 0});
         JumpRight();
@@ -72,6 +72,19 @@ void FrogCtrl::enterPlatformSlot(mw::Collider& slot) {
     // One weld at a time: a second slot before the next hop moves the weld to its platform.
     if (!fxedJnt) fxedJnt = &object().addComponent<mw::FixedJoint>();
     fxedJnt->setConnectedBody(platform);
+}
+
+void FrogCtrl::enterEdge(Side side) {
+    // An edge volume marks where the frog steps off a pier's end into the water. A frog riding
+    // a log past the pier goes through the same place on its log, which holds it up: it has
+    // stepped off nothing. A hop clears the ride, so a frog that hops off the pier still falls.
+    if (onARide()) return;
+    edgeFall(side, Form::Trigger);
+}
+
+bool FrogCtrl::onARide() const {
+    if (fxedJnt) return true;
+    return curCollObj && curCollObj->tag() == tags::kRiverObject;
 }
 
 void FrogCtrl::alignToPier(const mw::SceneObject& pier, double seconds) {

@@ -303,6 +303,47 @@ TEST(PlatformSlot, ASecondSlotBeforeTheNextHopMovesTheWeld) {
     EXPECT_NEAR(frog.object().position().z - z, 2, 0.1) << "moves with the second raft, not held by the first";
 }
 
+// An edge volume is where a frog steps off a pier's end. A frog carried through it by a ride
+// (standing on a log, welded to a platform) has stepped off nothing; one that hops off falls.
+TEST(EdgeVolume, FellsAFrogThatHopsThroughItButNotOneItsRideCarriesThrough) {
+    struct Case {
+        const char* name;
+        bool welded; // else standing on a log
+        bool hops;
+    };
+    const Case cases[] = {
+        {"standing on a log", false, false},
+        {"welded to a raft", true, false},
+        {"hopping off a log", false, true},
+        {"hopping off a raft", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Yard yard;
+        yard.retireStartRow();
+        const float left = -2.8f, right = 2.8f;
+        mw::SceneObject* log = nullptr;
+        if (c.welded) {
+            yard.box("PosColl", {kRiverX, 4, 0}, {0.4f, 8, 10});
+            raft(yard, {kRiverX, 0, 0}, 0, true);
+        } else {
+            log = &yard.riverLog(&left, &right);
+        }
+        const mw::ComponentRef<game::FrogCtrl> frog(&yard.spawnFrog({kRiverX, 9, 0}));
+        ASSERT_TRUE(yard.until([&] { return c.welded ? static_cast<bool>(frog->fxedJnt) : frog->curCollObj == mw::ObjectRef(*log); }));
+        yard.runFor(0.2);
+        if (c.hops) {
+            CtrlBttns::Rgt = true;
+            yard.frames(1);
+        }
+        yard.volumeAtFrog("RH_Edge");
+        yard.runFor(0.3);
+        EXPECT_EQ(!frog || frog->isDying(), c.hops);
+        EXPECT_EQ(GameplayMang::hsDied, c.hops);
+        EXPECT_EQ(yard.count("Frog_FallRight"), c.hops ? 1 : 0);
+    }
+}
+
 TEST(RiverObjectLanding, RecordsTheObjectAndFallsOnlyStrictlyBeyondAMarker) {
     struct Case {
         const char* name;

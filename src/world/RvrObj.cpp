@@ -59,6 +59,7 @@ void RvrObj::runMouthTimer() {
     crocMthTmr = 0;
     nxtCrocMthOpen = static_cast<float>(world().random().range(kMouthMin, kMouthMax));
     schedule("CrocBiteSeq", kBiteDelay);
+    warnOfBite(kBiteDelay);
 }
 
 void RvrObj::wrapTo(const mw::ObjectRef& edge) {

@@ -95,6 +95,8 @@ private:
     void wrapTo(const mw::ObjectRef& edge);
     void showMeshes(bool on);
     void runMouthTimer();
+    // The jaw snaps over the seconds before a bite, so that a player sees it coming.
+    void warnOfBite(double seconds);
     void clearShutJaw();
 
     double jawShutAt_ = 0; // game time at which the latest bite's jaw has shut

@@ -19,6 +19,12 @@ constexpr double kJawCloseDelay = 0.9;
 constexpr double kJawCloseSeconds = 0.1;
 constexpr double kJawShut = kJawCloseDelay + kJawCloseSeconds; // 1.0 s after the start
 
+// Before a bite the jaw snaps three times, 20 degrees each. The snaps end a little before the
+// bite, so the jaw is shut when the bite takes the mouth point's place, as without them.
+constexpr mw::Vec3 kJawSnap{-0.056f, 0, 0};
+constexpr int kWarningSnaps = 3;
+constexpr double kWarningEndsEarly = 0.05;
+
 constexpr double kPullSeconds = 0.3;
 constexpr mw::Vec3 kSwallowedScale{0.5f, 0.5f, 0};
 constexpr double kShrinkDelay = 0.5;
@@ -61,6 +67,16 @@ void RvrObj::CrocBiteSeq() {
     }
     schedule("InstanDethHed", kDeathHeadDelay);
     GameplayMang::hsDied = true;
+}
+
+void RvrObj::warnOfBite(double seconds) {
+    if (!croc_Moth) return;
+    world()
+        .subsystem<mw::Tweens>()
+        .rotateBy(*croc_Moth, kJawSnap)
+        .duration((seconds - kWarningEndsEarly) / (2 * kWarningSnaps))
+        .curve(mw::Ease::OutQuad)
+        .loop(mw::Loop::PingPong, kWarningSnaps);
 }
 
 void RvrObj::InstanDethHed() {

@@ -92,6 +92,38 @@ TEST(CrocodileBite, EatsTheFrogStandingOnItAsTheJawStartsToOpenAndRaisesOneDeath
     EXPECT_FALSE(GameplayMang::hsDied) << "one death a bite";
 }
 
+// The three quarters of a second between the mouth timer and the bite are the player's warning:
+// the jaw snaps three times and is shut again when the bite comes, on time.
+TEST(CrocodileBite, TheJawSnapsThreeTimesInTheThreeQuartersOfASecondBeforeTheBite) {
+    Yard yard;
+    game::RvrObj& croc = crocodile(yard);
+    const mw::ComponentRef<game::FrogCtrl> frog(&yard.frogOn(croc.object()));
+    ASSERT_TRUE(yard.until([&] { return croc.crocMthTmr > 0; }, 2));
+    ASSERT_TRUE(yard.until([&] { return croc.crocMthTmr == 0; }, 14)) << "the mouth timer fired";
+    const double fired = yard.now();
+    float widest = 0, last = 0;
+    int snaps = 0;
+    bool opening = false;
+    while (!croc.croc_MthIsOpn && yard.now() - fired < 1) {
+        EXPECT_FALSE(gone(frog)) << "not bitten before the bite";
+        const float angle = jawAngle(croc);
+        if (angle > last) opening = true;
+        if (angle < last && opening) {
+            ++snaps;
+            opening = false;
+        }
+        widest = std::max(widest, angle);
+        last = angle;
+        yard.frames(1);
+    }
+    ASSERT_TRUE(croc.croc_MthIsOpn);
+    EXPECT_NEAR(yard.now() - fired, 0.75, kFrame + 1e-6) << "the bite comes when it did without the warning";
+    EXPECT_EQ(snaps, 3);
+    EXPECT_NEAR(widest, 20.2f, 1.5f);
+    EXPECT_LT(last, 0.01f) << "shut again before the bite begins";
+    EXPECT_TRUE(gone(frog));
+}
+
 TEST(CrocodileBite, SparesAFrogThatHoppedOffBeforeAndOneOnALogElsewhere) {
     for (const bool onLog : {false, true}) {
         SCOPED_TRACE(onLog ? "on a log" : "hopped off");

@@ -15,6 +15,7 @@
 
 namespace mw {
 
+class Behaviour;
 class Component;
 class Sequence;
 
@@ -37,6 +38,12 @@ struct TypeInfo {
     std::map<std::string, std::function<void(Component&)>, std::less<>> operations;
     // Tests whether a component is of this type (or derives from it).
     std::function<bool(const Component&)> isInstance;
+    // Which of a behaviour's frame hooks the class has its own of: the world calls only those
+    // (it ticks thousands of behaviours a frame, most of which use one or two of the three).
+    struct FrameHooks {
+        bool fixedUpdate = true, update = true, lateUpdate = true;
+    };
+    FrameHooks hooks;
 
     const FieldInfo* field(std::string_view fieldName) const;
 };
@@ -169,10 +176,25 @@ private:
     TypeInfo& info_;
 };
 
+namespace detail {
+// Which frame hooks a behaviour class (or a class between it and Behaviour) overrides: a
+// hook's member pointer names the class that declares it. One that cannot be told (a private
+// override) counts as overridden, and is called every tick as before.
+template <class C> TypeInfo::FrameHooks frameHooksOf() {
+    using Hook = void (Behaviour::*)();
+    TypeInfo::FrameHooks h;
+    if constexpr (requires { &C::fixedUpdate; }) h.fixedUpdate = !std::is_same_v<decltype(&C::fixedUpdate), Hook>;
+    if constexpr (requires { &C::update; }) h.update = !std::is_same_v<decltype(&C::update), Hook>;
+    if constexpr (requires { &C::lateUpdate; }) h.lateUpdate = !std::is_same_v<decltype(&C::lateUpdate), Hook>;
+    return h;
+}
+} // namespace detail
+
 template <class C> TypeInfo& typeInfoOf() {
     static TypeInfo info = [] {
         TypeInfo t;
         t.name = detail::className(typeid(C));
+        if constexpr (std::is_base_of_v<Behaviour, C>) t.hooks = detail::frameHooksOf<C>();
         if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
             t.create = [] { return std::unique_ptr<Component>(new C()); };
         t.isInstance = [](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; };

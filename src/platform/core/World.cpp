@@ -35,11 +35,11 @@ void World::frame(double unscaledDelta) {
 
     physicsPhase();
     startPhase();
-    tickPhase(&Behaviour::update);
+    tickPhase(&Behaviour::update, &Behaviour::hasUpdate_);
     scheduler_.runDue(time_);
     // By index: a subsystem made on first use during this loop joins the list.
     for (std::size_t i = 0; i < subsystemOrder_.size(); ++i) subsystemOrder_[i]->advance(time_.deltaTime);
-    tickPhase(&Behaviour::lateUpdate);
+    tickPhase(&Behaviour::lateUpdate, &Behaviour::hasLateUpdate_);
     destroyPending();
 
     if (!pendingScene_.empty()) {
@@ -57,7 +57,7 @@ void World::physicsPhase() {
         const std::size_t count = behaviours_.size();
         for (std::size_t i = 0; i < count; ++i) {
             Behaviour* b = behaviours_[i];
-            if (ticks(*b)) b->fixedUpdate();
+            if (b->hasFixedUpdate_ && ticks(*b)) b->fixedUpdate();
         }
         for (std::size_t i = 0; i < subsystemOrder_.size(); ++i) subsystemOrder_[i]->fixedStep(time_.fixedDeltaTime);
     }
@@ -80,12 +80,12 @@ void World::startPhase() {
     unstarted_ = std::move(waiting);
 }
 
-void World::tickPhase(void (Behaviour::*hook)()) {
+void World::tickPhase(void (Behaviour::*hook)(), bool Behaviour::*has) {
     // Behaviours created during the phase wait for their start, next frame.
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (ticks(*b)) (b->*hook)();
+        if (b->*has && ticks(*b)) (b->*hook)();
     }
 }
 
@@ -99,6 +99,9 @@ void World::attach(SceneObject& object, Component& component) {
     component.object_ = &object;
     component.serial_ = nextSerial_++;
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+        b->hasFixedUpdate_ = component.type_->hooks.fixedUpdate;
+        b->hasUpdate_ = component.type_->hooks.update;
+        b->hasLateUpdate_ = component.type_->hooks.lateUpdate;
         behaviours_.push_back(b);
         unstarted_.push_back(b);
     }

@@ -156,7 +156,7 @@ private:
     // frame phases
     void physicsPhase();
     void startPhase();
-    void tickPhase(void (Behaviour::*hook)());
+    void tickPhase(void (Behaviour::*hook)(), bool Behaviour::*has);
     // Started, staying, and isActiveAndEnabled; inline, as it runs for every behaviour in each tick.
     static bool ticks(const Behaviour& b) {
         return b.started_ && !b.removing_ && b.enabled_ && b.object_ && b.object_->activeInHierarchy_;

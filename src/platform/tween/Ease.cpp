@@ -40,6 +40,10 @@ float inOutPower(float t, float power) {
                     : 1 - std::pow(-2 * t + 2, power) / 2;
 }
 
+} // namespace
+
+namespace detail {
+
 float curveAt(Ease curve, float t) {
     const float u = 1 - t;
     switch (curve) {
@@ -88,13 +92,6 @@ float curveAt(Ease curve, float t) {
     return t;
 }
 
-} // namespace
-
-float ease(Ease curve, float t) {
-    // The ends are pinned so that a finished tween lands exactly on its target.
-    if (!(t > 0)) return 0;
-    if (t >= 1) return curve == Ease::Punch ? 0.0f : 1.0f;
-    return curveAt(curve, t);
-}
+} // namespace detail
 
 } // namespace mw

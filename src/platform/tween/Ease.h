@@ -22,7 +22,17 @@ enum class Ease : std::uint8_t {
     Punch,
 };
 
-// t outside [0, 1] is held at the nearer end.
-float ease(Ease curve, float t);
+namespace detail {
+float curveAt(Ease curve, float t); // t inside (0, 1)
+}
+
+// t outside [0, 1] is held at the nearer end. Inline, as every tween eases every frame, and a
+// linear one (a spinning wheel) needs nothing more than t.
+inline float ease(Ease curve, float t) {
+    // The ends are pinned so that a finished tween lands exactly on its target.
+    if (!(t > 0)) return 0;
+    if (t >= 1) return curve == Ease::Punch ? 0.0f : 1.0f;
+    return curve == Ease::Linear ? t : detail::curveAt(curve, t);
+}
 
 } // namespace mw

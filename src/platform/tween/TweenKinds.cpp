@@ -12,6 +12,7 @@ namespace mw::detail {
 namespace {
 
 Vec3 lerpAxes(const Vec3& now, const Vec3& from, const Vec3& to, Axis axes, float s) {
+    if (axes == Axis::All) return {std::lerp(from.x, to.x, s), std::lerp(from.y, to.y, s), std::lerp(from.z, to.z, s)};
     Vec3 out = now;
     for (int i = 0; i < 3; ++i)
         if (hasAxis(axes, i)) out[i] = std::lerp(from[i], to[i], s);

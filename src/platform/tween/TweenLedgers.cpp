@@ -99,8 +99,8 @@ void TweenLedgers::rebase(Ledger& l, const SceneObject& object, Channel channel)
     }
 }
 
-void TweenLedgers::write(Ledger& l, SceneObject& object, Channel channel) {
-    const glm::dvec3 total = combine(channel, l.settled, combinedShares(l, channel));
+void TweenLedgers::write(Ledger& l, SceneObject& object, Channel channel, const glm::dvec3& shares) {
+    const glm::dvec3 total = combine(channel, l.settled, shares);
     switch (channel) {
     case Channel::Position:
         object.setLocalPosition(Vec3(l.base + total));
@@ -122,12 +122,21 @@ void TweenLedgers::contribute(SceneObject& object, Channel channel, std::uint64_
     if (found)
         rebase(*found, object, channel);
     Ledger& l = found ? *found : open(object, channel);
-    auto mine = std::find_if(l.shares.begin(), l.shares.end(), [tween](const auto& s) { return s.first == tween; });
-    if (mine == l.shares.end())
+    // The tween's share is set and all the shares combined in one walk, in the ledger's order.
+    glm::dvec3 all = identity(channel);
+    bool listed = false;
+    for (auto& [id, s] : l.shares) {
+        if (id == tween) {
+            s = share;
+            listed = true;
+        }
+        all = combine(channel, all, s);
+    }
+    if (!listed) {
         l.shares.emplace_back(tween, share);
-    else
-        mine->second = share;
-    write(l, object, channel);
+        all = combine(channel, all, share);
+    }
+    write(l, object, channel, all);
 }
 
 void TweenLedgers::overwritten(SceneObject& object, Channel channel) {
@@ -142,7 +151,7 @@ void TweenLedgers::overwritten(SceneObject& object, Channel channel) {
         l.settled[i] = identity(channel)[i];
         changed = true;
     }
-    if (changed) write(l, object, channel);
+    if (changed) write(l, object, channel, combinedShares(l, channel));
 }
 
 void TweenLedgers::settle(ObjectId object, Channel channel, std::uint64_t tween) {

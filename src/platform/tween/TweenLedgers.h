@@ -60,7 +60,8 @@ private:
     void close(Slot& slot, Channel channel);
     static glm::dvec3 combinedShares(const Ledger& l, Channel channel);
     static void rebase(Ledger& l, const SceneObject& object, Channel channel);
-    static void write(Ledger& l, SceneObject& object, Channel channel);
+    // Writes base (+ or x) the settled shares and `shares`, the running shares combined.
+    static void write(Ledger& l, SceneObject& object, Channel channel, const glm::dvec3& shares);
 
     // Looked up for every by-tween every frame: by the object's slot number, with no hashing.
     // A closed ledger's place is reused, shares list and all, so a looping by-tween that settles

@@ -44,39 +44,39 @@ struct TintPart {
 };
 
 struct TweenState {
+    // What every frame reads comes first, so that a frame's walk over the tweens touches as
+    // few cache lines as it can; what only the start, the end or a colour tween reads follows.
     std::uint64_t id = 0;
-    TweenKind kind = TweenKind::MoveTo;
     ObjectRef target;
-
+    // The frame the tween was made in: it starts counting from then, so that frame's own
+    // time does not count towards it and it first moves on the next frame.
+    std::uint64_t bornFrame = 0;
+    double duration = 1.0;
+    double elapsed = 0; // time into the current leg
+    TweenKind kind = TweenKind::MoveTo;
+    Ease curve = Ease::OutExpo;
+    Loop loop = Loop::None;
     // To-tweens: the axes driven, the start (read when the delay ends) and the target.
     // By-tweens: `to` holds the change as given; `change` the same in the terms the ledger
     // adds up (parent-space offset, scale factors or turns), worked out at the start.
     Axis axes = Axis::All;
+    bool started = false;
+    bool backLeg = false; // the return half of a ping-pong cycle
+    bool dead = false;
+    bool unscaled = false;
     Vec3 from{0}, to{0};
     glm::dvec3 change{0};
+
+    double delay = 0.0;
+    double waited = 0; // delay time gone by
+    int cycles = 1;    // or kForever
+    int cyclesDone = 0;
+    std::function<void()> onComplete;
     // Colour and fade tweens: the target, and the parts with their start colours. A tween on
     // one part names it at once; one on an object gathers its subtree's parts at the start.
     Color tint;
     std::vector<TintPart> parts;
     bool onePart = false;
-
-    double duration = 1.0;
-    double delay = 0.0;
-    Ease curve = Ease::OutExpo;
-    Loop loop = Loop::None;
-    int cycles = 1; // or kForever
-    bool unscaled = false;
-    std::function<void()> onComplete;
-
-    // The frame the tween was made in: it starts counting from then, so that frame's own
-    // time does not count towards it and it first moves on the next frame.
-    std::uint64_t bornFrame = 0;
-    double waited = 0;  // delay time gone by
-    double elapsed = 0; // time into the current leg
-    bool started = false;
-    bool backLeg = false; // the return half of a ping-pong cycle
-    bool dead = false;
-    int cyclesDone = 0;
 };
 
 } // namespace mw::detail

@@ -146,6 +146,11 @@ void Tweens::complete(State& t) {
 
 // --- the frame ---
 
+inline SceneObject* Tweens::targetOf(const State& t) const {
+    // Looked up for every tween every frame: an object of this world is found inline.
+    return t.target.world() == &world_ ? world_.get(t.target.id()) : t.target.get();
+}
+
 void Tweens::advance(double scaledDelta) {
     for (State& t : born_) tweens_.push_back(std::move(t));
     born_.clear();
@@ -154,10 +159,17 @@ void Tweens::advance(double scaledDelta) {
     bool anyDead = false;
     for (State& t : tweens_) {
         if (!t.dead && t.bornFrame != frame) {
-            if (SceneObject* object = t.target.get())
-                step(t, *object, t.unscaled ? unscaledDelta : scaledDelta);
-            else
+            SceneObject* object = targetOf(t);
+            const double dt = t.unscaled ? unscaledDelta : scaledDelta;
+            if (!object) {
                 retire(t);
+            } else if (t.started && t.duration > 0 && t.elapsed + dt + Time::kEpsilon < t.duration) {
+                // The usual frame of a tween, in the middle of a leg: what step() would do.
+                t.elapsed += dt;
+                detail::applyAt(t, *object, *ledgers_, world_.random(), t.elapsed / t.duration, false);
+            } else {
+                step(t, *object, dt);
+            }
         }
         anyDead = anyDead || t.dead;
     }

@@ -87,6 +87,7 @@ private:
     State* find(std::uint64_t id);
     State* entry(std::uint64_t id);
 
+    SceneObject* targetOf(const State& t) const;
     void step(State& t, SceneObject& object, double dt);
     void begin(State& t, SceneObject& object);
     void takeOverFrom(const State& newer);

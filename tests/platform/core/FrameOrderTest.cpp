@@ -148,3 +148,33 @@ TEST(FrameOrder, DisabledBehaviourIsNotTickedButItsObjectLives) {
 }
 
 } // namespace
+
+namespace {
+// The world calls only the frame hooks a behaviour's class overrides; these override them in
+// the ways that must still be seen: through a class in between, and privately.
+class TicksLate : public Behaviour {
+public:
+    Journal* journal = nullptr;
+    void lateUpdate() override { journal->push_back("lateUpdate"); }
+};
+class InheritsLate final : public TicksLate {};
+class TicksPrivately final : public Behaviour {
+public:
+    Journal* journal = nullptr;
+
+private:
+    void fixedUpdate() override { journal->push_back("fixedUpdate"); }
+    void update() override { journal->push_back("update"); }
+};
+} // namespace
+
+TEST(FrameOrder, HooksOverriddenInAClassBetweenOrPrivatelyAreCalled) {
+    Journal inherited, hidden;
+    World world;
+    world.createObject("a").addComponent<InheritsLate>().journal = &inherited;
+    world.createObject("b").addComponent<TicksPrivately>().journal = &hidden;
+    world.frame(0.02); // starts
+    world.frame(0.02);
+    EXPECT_EQ(inherited, (Journal{"lateUpdate", "lateUpdate"}));
+    EXPECT_EQ(hidden, (Journal{"update", "fixedUpdate", "update"}));
+}

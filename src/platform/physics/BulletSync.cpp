@@ -383,7 +383,8 @@ void BulletWorld::buildCompound(BodySlot& s) {
 BodySlot::Applied BulletWorld::wantedSettings(const RigidBody& rb, double dt) {
     return {rb.isKinematic, rb.useGravity, rb.continuousCollision, rb.object().layer(), rb.mass, rb.drag, rb.angularDrag,
             dt, {rb.freezePositionX, rb.freezePositionY, rb.freezePositionZ, rb.freezeRotationX, rb.freezeRotationY,
-                 rb.freezeRotationZ}};
+                 rb.freezeRotationZ},
+            rb.contactResponse};
 }
 
 void BulletWorld::configure(BodySlot& s, const BodySlot::Applied& want) {
@@ -432,7 +433,14 @@ void BulletWorld::configure(BodySlot& s, const BodySlot::Applied& want) {
 
     const btVector3 linear = freeAxes(rb.freezePositionX, rb.freezePositionY, rb.freezePositionZ);
     const btVector3 angular = freeAxes(rb.freezeRotationX, rb.freezeRotationY, rb.freezeRotationZ);
-    s.sweepRadius = sweepRadius(*body.getCollisionShape(), !s.built.empty(), rb.continuousCollision && !rb.isKinematic);
+    // Without a response the body's contacts are still found (and reported) but the solver
+    // leaves them out; nor is it swept, as a sweep would stop it at what it is to go through.
+    if (want.response)
+        body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    else
+        body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    s.sweepRadius = sweepRadius(*body.getCollisionShape(), !s.built.empty(),
+                                rb.continuousCollision && !rb.isKinematic && want.response);
     body.setLinearFactor(linear);
     body.setAngularFactor(angular);
     body.setLinearVelocity(body.getLinearVelocity() * linear);

@@ -73,6 +73,7 @@ struct BodySlot {
         float mass = 0, drag = -1, angularDrag = -1;
         double dt = 0;
         std::array<bool, 6> freeze{};
+        bool response = true;
         bool operator==(const Applied&) const = default;
     } applied;
     bool configured = false;

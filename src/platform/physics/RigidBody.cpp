@@ -18,7 +18,8 @@ void RigidBody::bind(Fields<RigidBody>& f) {
         .field("freezeRotationX", &RigidBody::freezeRotationX)
         .field("freezeRotationY", &RigidBody::freezeRotationY)
         .field("freezeRotationZ", &RigidBody::freezeRotationZ)
-        .field("continuousCollision", &RigidBody::continuousCollision);
+        .field("continuousCollision", &RigidBody::continuousCollision)
+        .field("contactResponse", &RigidBody::contactResponse);
 }
 
 Vec3 RigidBody::velocity() const { return slot_ ? detail::toVec3(slot_->body->getLinearVelocity()) : velocity_; }

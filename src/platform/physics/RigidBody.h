@@ -36,6 +36,12 @@ public:
     // shape are never swept. Turn it off for a small body that should tunnel.
     bool continuousCollision = true;
     static constexpr float kContinuousCollisionSize = 2;
+    // Off: the body's solid contacts are found and reported as ever, but they push neither it
+    // nor what it meets. It keeps the course its velocity and forces give it, and what runs
+    // into it goes through. For a light body on a set course that only reports what it meets
+    // (a vehicle of a lane, a few grams so that one push gives it its speed, which a frog it
+    // hits would otherwise stop dead). Such a body is never swept.
+    bool contactResponse = true;
 
     static void bind(Fields<RigidBody>& f);
 

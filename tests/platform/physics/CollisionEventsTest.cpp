@@ -113,3 +113,53 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChangesInsideEventsTest,
                                            InEventCase{"Deactivate", Undo::Deactivate},
                                            InEventCase{"Destroy", Undo::Destroy}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A light body coasting on a set course (a lane's vehicle: a few grams, so that one push gives it
+// its speed) meets a heavy one standing in its way. With contact response the heavy body stops
+// it dead; without, both still hear the collision start and neither is pushed: the light body
+// keeps its course and speed, and the heavy one is left where it stood.
+TEST(CollisionEvents, ABodyWithoutContactResponseReportsItsContactsAndKeepsItsCourse) {
+    for (const bool response : {true, false}) {
+        SCOPED_TRACE(response ? "with contact response" : "without");
+        World world;
+        std::vector<std::string> events;
+        SceneObject& car = box(world, "Car", {0, 0, 0}, Motion::Dynamic, {1, 1, 2});
+        RigidBody& carBody = bodyOf(car);
+        carBody.mass = 0.01f;
+        carBody.useGravity = false;
+        carBody.freezePositionX = carBody.freezePositionY = true;
+        carBody.freezeRotationX = carBody.freezeRotationY = carBody.freezeRotationZ = true;
+        carBody.contactResponse = response;
+        carBody.setVelocity({0, 0, 10});
+        SceneObject& frog = box(world, "Frog", {0, 0, 4});
+        bodyOf(frog).mass = 2;
+        bodyOf(frog).useGravity = false;
+        listen(car, events);
+        listen(frog, events);
+
+        steps(world, 50); // one second
+        EXPECT_EQ(count(events, "Car hit Frog"), 1);
+        EXPECT_EQ(count(events, "Frog hit Car"), 1);
+        if (response) {
+            EXPECT_LT(carBody.velocity().z, 1) << "the fault a vehicle suffered: stopped by what it hit";
+            continue;
+        }
+        EXPECT_EQ(carBody.velocity(), Vec3(0, 0, 10));
+        EXPECT_NEAR(car.position().z, 10, 1e-3f) << "a second at its own speed, as if nothing were there";
+        EXPECT_EQ(bodyOf(frog).velocity(), Vec3(0, 0, 0));
+        EXPECT_EQ(frog.position(), Vec3(0, 0, 4));
+    }
+}
+
+// Turned off, a small fast body is not swept either: a sweep would stop it at the thin wall it
+// is to pass through.
+TEST(CollisionEvents, ASmallFastBodyWithoutContactResponseIsNotSweptToAStop) {
+    World world;
+    box(world, "Wall", {0, 0, 5}, Motion::Static, {4, 4, 0.2f});
+    SceneObject& dart = box(world, "Dart", {0, 0, 0}, Motion::Dynamic, {0.5f, 0.5f, 0.5f});
+    bodyOf(dart).useGravity = false;
+    bodyOf(dart).contactResponse = false;
+    bodyOf(dart).setVelocity({0, 0, 100}); // 2 units a step: a sweep would catch the wall
+    steps(world, 5);
+    EXPECT_NEAR(dart.position().z, 10, 1e-3f);
+}

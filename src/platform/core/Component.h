@@ -72,9 +72,6 @@ public:
 private:
     friend class World;
     bool started_ = false;
-    bool ticking_ = false; // in the world's tick list
-    // The frame hooks its class overrides (TypeInfo::hooks): the world skips the others.
-    bool hasFixedUpdate_ = true, hasUpdate_ = true, hasLateUpdate_ = true;
 };
 
 } // namespace mw

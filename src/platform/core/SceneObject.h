@@ -12,7 +12,8 @@
 
 namespace mw {
 
-class SceneObject {
+// Aligned so that the members kept together for the frame (below) share one cache line.
+class alignas(64) SceneObject {
 public:
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
@@ -151,34 +152,38 @@ private:
     }
     void computeWorldPose() const;
     // Marks this object's world pose, and so every descendant's, as stale. A stale object's
-    // descendants are all stale already, so the walk stops there.
-    void poseChanged();
+    // descendants are all stale already, so the walk stops there (inline: most moves find it so).
+    void poseChanged() {
+        if (!poseDirty_) markPoseStale();
+    }
+    void markPoseStale();
     template <class C> void collectInChildren(std::vector<C*>& out) const {
         for (auto* c : getComponents<C>()) out.push_back(c);
         for (SceneObject* child : children()) child->collectInChildren(out);
     }
 
+    // What a frame reads and writes of thousands of objects (the world, the active flags, the
+    // local pose and whether the world pose is stale) comes first, in one cache line.
     World* world_;
     ObjectId id_;
-    std::string name_;
-    std::string tag_ = kUntagged;
-    int layer_ = 0;
-    bool static_ = false;
+    Vec3 localPosition_{0, 0, 0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1, 1, 1};
+    mutable bool poseDirty_ = true;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false; // becomes true when the object comes to life active
     bool live_ = false;              // built and brought to life; hooks run from then on
     bool destroying_ = false;
     bool keepAcrossLoads_ = false;
-    std::uint64_t creationSerial_ = 0;
-
+    bool static_ = false;
+    std::uint64_t poseVersion_ = 0;
     ObjectId parent_;
     std::vector<ObjectId> children_;
-    Vec3 localPosition_{0, 0, 0};
-    Quat localRotation_{1, 0, 0, 0};
-    Vec3 localScale_{1, 1, 1};
+    int layer_ = 0;
+    std::string name_;
+    std::string tag_ = kUntagged;
+    std::uint64_t creationSerial_ = 0;
     mutable WorldPose worldPose_;
-    mutable bool poseDirty_ = true;
-    std::uint64_t poseVersion_ = 0;
 
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -35,11 +35,11 @@ void World::frame(double unscaledDelta) {
 
     physicsPhase();
     startPhase();
-    tickPhase(&Behaviour::update, &Behaviour::hasUpdate_);
+    tickPhase(updateTicks_, &Behaviour::update);
     scheduler_.runDue(time_);
     // By index: a subsystem made on first use during this loop joins the list.
     for (std::size_t i = 0; i < subsystemOrder_.size(); ++i) subsystemOrder_[i]->advance(time_.deltaTime);
-    tickPhase(&Behaviour::lateUpdate, &Behaviour::hasLateUpdate_);
+    tickPhase(lateTicks_, &Behaviour::lateUpdate);
     destroyPending();
 
     if (!pendingScene_.empty()) {
@@ -54,11 +54,7 @@ void World::physicsPhase() {
     accumulator_ += time_.deltaTime;
     while (accumulator_ + Time::kEpsilon >= time_.fixedDeltaTime) {
         accumulator_ -= time_.fixedDeltaTime;
-        const std::size_t count = behaviours_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b->hasFixedUpdate_ && ticks(*b)) b->fixedUpdate();
-        }
+        tickPhase(fixedTicks_, &Behaviour::fixedUpdate);
         for (std::size_t i = 0; i < subsystemOrder_.size(); ++i) subsystemOrder_[i]->fixedStep(time_.fixedDeltaTime);
     }
     if (accumulator_ < 0) accumulator_ = 0;
@@ -80,12 +76,13 @@ void World::startPhase() {
     unstarted_ = std::move(waiting);
 }
 
-void World::tickPhase(void (Behaviour::*hook)(), bool Behaviour::*has) {
-    // Behaviours created during the phase wait for their start, next frame.
-    const std::size_t count = behaviours_.size();
+void World::tickPhase(const std::vector<Behaviour*>& list, void (Behaviour::*hook)()) {
+    // Behaviours created during the phase wait for their start, next frame. By index: they are
+    // added to this very list.
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->*has && ticks(*b)) (b->*hook)();
+        Behaviour* b = list[i];
+        if (ticks(*b)) (b->*hook)();
     }
 }
 
@@ -99,10 +96,11 @@ void World::attach(SceneObject& object, Component& component) {
     component.object_ = &object;
     component.serial_ = nextSerial_++;
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
-        b->hasFixedUpdate_ = component.type_->hooks.fixedUpdate;
-        b->hasUpdate_ = component.type_->hooks.update;
-        b->hasLateUpdate_ = component.type_->hooks.lateUpdate;
-        behaviours_.push_back(b);
+        // Each tick walks only the behaviours whose class has its own of that hook.
+        const TypeInfo::FrameHooks& hooks = component.type_->hooks;
+        if (hooks.fixedUpdate) fixedTicks_.push_back(b);
+        if (hooks.update) updateTicks_.push_back(b);
+        if (hooks.lateUpdate) lateTicks_.push_back(b);
         unstarted_.push_back(b);
     }
     if (object.live_ && object.activeInHierarchy_) wake(component);
@@ -225,7 +223,7 @@ void World::forgetComponents(const std::vector<Component*>& dead) {
     if (dead.empty()) return;
     const std::unordered_set<const Component*> gone(dead.begin(), dead.end());
     auto isGone = [&](Behaviour* b) { return gone.count(b) != 0; };
-    std::erase_if(behaviours_, isGone);
+    for (auto* list : {&fixedTicks_, &updateTicks_, &lateTicks_}) std::erase_if(*list, isGone);
     std::erase_if(unstarted_, isGone);
     // Components removed on their own (their object stays) are freed here.
     for (Component* c : dead) {

@@ -156,7 +156,7 @@ private:
     // frame phases
     void physicsPhase();
     void startPhase();
-    void tickPhase(void (Behaviour::*hook)(), bool Behaviour::*has);
+    void tickPhase(const std::vector<Behaviour*>& list, void (Behaviour::*hook)());
     // Started, staying, and isActiveAndEnabled; inline, as it runs for every behaviour in each tick.
     static bool ticks(const Behaviour& b) {
         return b.started_ && !b.removing_ && b.enabled_ && b.object_ && b.object_->activeInHierarchy_;
@@ -179,7 +179,9 @@ private:
     std::uint64_t nextSerial_ = 1;
     std::uint64_t structureVersion_ = 0;
 
-    std::vector<Behaviour*> behaviours_; // creation order; pointers stay valid until removal
+    // The behaviours to tick, in creation order, one list per frame hook: each holds those whose
+    // class overrides that hook (most use one or two of the three). Pointers stay valid until removal.
+    std::vector<Behaviour*> fixedTicks_, updateTicks_, lateTicks_;
     std::vector<Behaviour*> unstarted_;
     std::vector<ObjectId> pendingDestroy_;
     std::vector<ComponentHandle> pendingRemove_;

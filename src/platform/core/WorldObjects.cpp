@@ -190,8 +190,7 @@ const glm::mat4& SceneObject::worldToLocal() const {
     return worldPose_.inverse;
 }
 
-void SceneObject::poseChanged() {
-    if (poseDirty_) return;
+void SceneObject::markPoseStale() {
     poseDirty_ = true;
     ++poseVersion_;
     for (ObjectId id : children_)

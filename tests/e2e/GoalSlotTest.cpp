@@ -2,6 +2,8 @@
 // frog sitting there is a fence to it) and no second goal is counted.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "ShippedStage.h"
 #include "play/GameplayMang.h"
 
@@ -9,8 +11,12 @@ namespace {
 
 using e2e::ShippedStage;
 
-TEST(GoalSlots, AHopIntoAFilledSlotKillsTheFrogAndCountsNoGoal) {
-    ShippedStage stage("Stage1");
+class GoalSlots : public ::testing::TestWithParam<const char*> {};
+
+// Every stage: the goal frog and the slots are the same templates, but a stage may set its
+// slots out (or move them) in its own way.
+TEST_P(GoalSlots, AHopIntoAFilledSlotKillsTheFrogAndCountsNoGoal) {
+    ShippedStage stage(GetParam());
     game::GameplayMang::lvesCnt = 4;
     const mw::SceneObject* slot = stage.world.find("Goals/Goal0");
     ASSERT_NE(slot, nullptr);
@@ -32,5 +38,9 @@ TEST(GoalSlots, AHopIntoAFilledSlotKillsTheFrogAndCountsNoGoal) {
     stage.runTo(12.6);
     EXPECT_EQ(game::GameplayMang::curGoalCnt, 2) << "the open slot still takes a frog";
 }
+
+INSTANTIATE_TEST_SUITE_P(ShippedStages, GoalSlots,
+                         ::testing::Values("Stage1", "Stage2", "Stage3", "Stage4", "Stage5", "Stage6"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace

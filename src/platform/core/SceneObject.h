@@ -170,6 +170,10 @@ private:
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
     mutable bool poseDirty_ = true;
+    // Some child's world pose may have been worked out since this object last marked its
+    // children stale. While it is false every child is stale already, so a move need not visit
+    // them: the parts of a car that nothing reads (nothing draws them headless) cost nothing.
+    mutable bool freshChild_ = false;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false; // becomes true when the object comes to life active
     bool live_ = false;              // built and brought to life; hooks run from then on

@@ -167,6 +167,7 @@ void SceneObject::computeWorldPose() const {
                             glm::scale(glm::mat4(1), localScale_);
     if (SceneObject* p = parent()) {
         const WorldPose& up = p->worldPose();
+        p->freshChild_ = true;
         worldPose_.matrix = up.matrix * local;
         worldPose_.position = Vec3(up.matrix * glm::vec4(localPosition_, 1));
         worldPose_.rotation = glm::normalize(up.rotation * localRotation_);
@@ -193,6 +194,8 @@ const glm::mat4& SceneObject::worldToLocal() const {
 void SceneObject::markPoseStale() {
     poseDirty_ = true;
     ++poseVersion_;
+    if (!freshChild_) return;
+    freshChild_ = false;
     for (ObjectId id : children_)
         if (SceneObject* c = world_->get(id)) c->poseChanged();
 }

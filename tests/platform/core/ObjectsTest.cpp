@@ -160,6 +160,36 @@ TEST(Objects, KeptWorldPosesFollowEveryChangeAboveThemAndOnlyTheMovedCountAChang
     }
 }
 
+// A move marks only children whose pose was worked out since the last move; one left unread
+// through moves above it, while its parent is read in between, must still come out right.
+TEST(Objects, AChildLeftUnreadThroughMovesAboveItFollowsThemWhenRead) {
+    World world;
+    SceneObject& root = world.createObject("root");
+    SceneObject& mid = world.createObject("mid", &root);
+    SceneObject& leaf = world.createObject("leaf", &mid);
+    SceneObject& twin = world.createObject("twin", &mid);
+    mid.setLocalPosition({0, 1, 0});
+    leaf.setLocalPosition({1, 2, 3});
+    twin.setLocalPosition({-1, 0, 0});
+    expectVec(leaf.position(), {1, 3, 3}, "first read");
+    const std::uint64_t leafVersion = leaf.poseVersion();
+
+    root.setPosition({5, 0, 0});
+    expectVec(mid.position(), {5, 1, 0}, "mid read, leaf not");
+    expectVec(twin.position(), {4, 1, 0}, "twin read, leaf not");
+    root.setLocalEulerAngles({0, 90, 0});
+    expectVec(twin.position(), {5, 1, 1}, "twin follows the turn");
+    mid.setLocalScale({2, 2, 2});
+    root.setPosition({0, 0, 7});
+
+    const glm::mat4 walked = walkedLocalToWorld(leaf);
+    for (int col = 0; col < 4; ++col)
+        for (int row = 0; row < 4; ++row) EXPECT_EQ(leaf.localToWorld()[col][row], walked[col][row]);
+    expectVec(leaf.position(), Vec3(walked[3]), "leaf, read at last");
+    expectVec(twin.position(), Vec3(walkedLocalToWorld(twin)[3]), "twin, read again");
+    EXPECT_NE(leaf.poseVersion(), leafVersion);
+}
+
 TEST(Objects, ParentCannotBecomeItsOwnDescendant) {
     World world;
     SceneObject& a = world.createObject("a");

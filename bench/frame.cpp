@@ -22,26 +22,35 @@ public:
     void Again() { schedule("Again", 4.0); }
 };
 
-void BM_Frame(benchmark::State& state) {
+// What one world holds: behaviours (the first `calls` of them keep a call pending), rotate-by
+// spinners and ping-pong scale-tos (made alternately while both last).
+struct Mix {
+    int behaviours, rotateBys, scaleTos, calls;
+};
+
+void runFrames(benchmark::State& state, const Mix& mix) {
     mw::World world;
     auto& tweens = world.subsystem<mw::Tweens>();
-    constexpr int kBehaviours = 2000, kTweens = 2000, kCalls = 500;
     std::vector<Drifter*> drifters;
-    for (int i = 0; i < kBehaviours; ++i) {
+    for (int i = 0; i < mix.behaviours; ++i) {
         mw::SceneObject& o = world.createObject("car");
         o.setLocalPosition({static_cast<float>(i % 40), 0, static_cast<float>(i % 100) - 50});
         auto& d = o.addComponent<Drifter>();
         d.speed = 1.0f + static_cast<float>(i % 7);
         drifters.push_back(&d);
     }
-    for (int i = 0; i < kTweens; ++i) {
+    for (int rotates = 0, scales = 0; rotates < mix.rotateBys || scales < mix.scaleTos;) {
         mw::SceneObject& o = world.createObject("spinner");
-        if (i % 2 == 0)
+        const bool rotate = scales >= mix.scaleTos || (rotates < mix.rotateBys && rotates <= scales);
+        if (rotate) {
             tweens.rotateBy(o, {0, 1, 0}).duration(2.0).curve(mw::Ease::Linear).loop(mw::Loop::Restart);
-        else
+            ++rotates;
+        } else {
             tweens.scaleTo(o, 1.2f).duration(0.5).loop(mw::Loop::PingPong);
+            ++scales;
+        }
     }
-    for (int i = 0; i < kCalls; ++i) drifters[static_cast<std::size_t>(i)]->schedule("Again", 0.01 * (i % 400));
+    for (int i = 0; i < mix.calls; ++i) drifters[static_cast<std::size_t>(i)]->schedule("Again", 0.01 * (i % 400));
     world.time().targetFrameRate = 100;
     world.frame(0.01); // starts
 
@@ -50,7 +59,18 @@ void BM_Frame(benchmark::State& state) {
     state.counters["tweens"] = static_cast<double>(tweens.count());
     state.counters["pendingCalls"] = static_cast<double>(world.scheduler().pending());
 }
+
+// The figure: 2,000 behaviours, 2,000 tweens (half rotate-bys, half scale-tos), 500 pending calls.
+void BM_Frame(benchmark::State& state) { runFrames(state, {2000, 1000, 1000, 500}); }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
+
+// Its parts alone, to see which costs what (not part of `make bench`'s figures).
+void BM_FrameBehaviours(benchmark::State& state) { runFrames(state, {2000, 0, 0, 0}); }
+void BM_FrameRotateBys(benchmark::State& state) { runFrames(state, {0, 1000, 0, 0}); }
+void BM_FrameScaleTos(benchmark::State& state) { runFrames(state, {0, 0, 1000, 0}); }
+BENCHMARK(BM_FrameBehaviours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameRotateBys)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameScaleTos)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -10,6 +10,8 @@ namespace {
 // A platform belongs to a row when its centre is this close to the row's line: a turned
 // bridge's box reaches into the rows beside it.
 constexpr float kPlatformReach = 1.5f;
+// A frog this close across the lanes to a row's line is on that row, however close the rows.
+constexpr float kRowReach = 1.5f;
 // What is seen this far beyond a screen edge has not come into the lanes yet.
 constexpr float kBeyondEdge = 0.5f;
 // How far ahead the unsafe times of platforms are worked out.
@@ -122,6 +124,21 @@ float Lanes::zAt(const Mover& m, double t) const {
     const float span = rightEdgeZ - leftEdgeZ;
     if (!m.wraps || span <= 0 || span > 1e5f) return z;
     return leftEdgeZ + std::fmod(std::fmod(z - leftEdgeZ, span) + span, span);
+}
+
+// A frog stands short of a row's line after a hop across, and each sideways hop on a platform
+// carries it a little further off: a fixed reach loses it on rows far apart.
+int rowAt(const Lanes& lanes, float x) {
+    const int n = int(lanes.rows.size());
+    int best = -1;
+    for (int i = 0; i < n; ++i)
+        if (best < 0 || std::abs(lanes.rows[i].x - x) < std::abs(lanes.rows[best].x - x)) best = i;
+    if (best < 0) return -1;
+    float half = 1e9f;
+    for (int next : {best - 1, best + 1})
+        if (next >= 0 && next < n) half = std::min(half, 0.5f * std::abs(lanes.rows[next].x - lanes.rows[best].x));
+    const float reach = n > 1 ? std::max(kRowReach, half) : kRowReach;
+    return std::abs(lanes.rows[best].x - x) < reach ? best : -1;
 }
 
 Lanes readLanes(const SceneView& view, const MotionTracker& motion, const std::vector<bool>& filled, double now) {

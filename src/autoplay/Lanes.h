@@ -58,6 +58,10 @@ struct Lanes {
     float zAt(const Mover& m, double t) const;
 };
 
+// The row a frog at x across the lanes stands on: the nearest row line, if the frog is nearer to
+// it than halfway to the next one (-1: none).
+int rowAt(const Lanes& lanes, float x);
+
 // Rows up to the goal line; `filled` marks the slots the bot knows are taken.
 Lanes readLanes(const SceneView& view, const MotionTracker& motion, const std::vector<bool>& filled, double now);
 

@@ -31,12 +31,6 @@ const char* actionOf(Move move) {
     return "";
 }
 
-int nearestRow(const Lanes& lanes, float x) {
-    int best = -1;
-    for (int i = 0; i < int(lanes.rows.size()); ++i)
-        if (best < 0 || std::abs(lanes.rows[i].x - x) < std::abs(lanes.rows[best].x - x)) best = i;
-    return best >= 0 && std::abs(lanes.rows[best].x - x) < 1.5f ? best : -1;
-}
 } // namespace
 
 void StageBot::enterScene(const std::string& name) {
@@ -188,7 +182,7 @@ std::vector<mw::InputAction> StageBot::play(mw::World& world) {
     const Lanes lanes = readLanes(view, motion_, filled_, now);
     const mw::Vec3 at = view.frog->box.centre();
     FrogState frog;
-    frog.row = nearestRow(lanes, at.x);
+    frog.row = rowAt(lanes, at.x);
     if (frog.row < 0) return {};
     frog.x = at.x;
     frog.z = at.z;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/HopPlanner.h"
+#include "autoplay/Lanes.h"
 
 namespace bottest {
 namespace {
@@ -118,6 +119,22 @@ TEST(HopPlanner, AGoalHopMissesTheHedgesBesideTheSlot) {
         const auto decision = autoplay::planHop(lanes, shippedFrog(), frog, -17);
         EXPECT_EQ(decision.move == Move::Forward, c.forward) << "frog at z " << c.z;
     }
+}
+
+// The frog stands about a unit short of a row's line after a hop across, and sideways hops on a
+// platform carry it further off: on rows 5 apart it is still on its row 2 units off the line (a
+// bot that lost its row there froze and rode into the screen edge), and on none beyond half the
+// way to the next line.
+TEST(Lanes, TheFrogsRowIsTheNearestLineWithinHalfTheWayToTheNext) {
+    struct Case {
+        float x;
+        int row;
+    };
+    const Lanes lanes = lanesOf({78, 73, 68});
+    for (const Case c : {Case{78, 0}, Case{76.6f, 0}, Case{75.4f, 1}, Case{71.0f, 1}, Case{70.4f, 2}, Case{79.4f, 0},
+                         Case{80.6f, -1}, Case{65.6f, 2}, Case{65.4f, -1}, Case{48.0f, -1}})
+        EXPECT_EQ(autoplay::rowAt(lanes, c.x), c.row) << "frog at x " << c.x;
+    EXPECT_EQ(autoplay::rowAt(lanesOf({}), 70), -1);
 }
 
 } // namespace

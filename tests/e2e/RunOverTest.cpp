@@ -74,7 +74,6 @@ TEST(RunOver, EveryKindOfVehicleKeepsItsSpeedAndWayThroughTheFrogItHits) {
 TEST(RunOver, TheFrogsOwnDeathHeadComesOutWholeClearOfTheRoadAndRises) {
     RunOver run("Stage1", "Road/Car0");
     ASSERT_NE(run.frog, nullptr);
-    const mw::ComponentRef<game::FrogCtrl> ctrl = run.ctrl;
     for (int i = 0; i < 300 && !run.dying(); ++i) run.stage.world.frame(kFrame);
     ASSERT_TRUE(run.dying()) << "the car hit the frog";
     const double hit = run.stage.world.time().time;

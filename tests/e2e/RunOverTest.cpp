@@ -1,15 +1,18 @@
 // A vehicle running the frog over in the shipped stages: the vehicle drives on as before (the
 // frog it hits changes neither its speed nor its way; it used to take the vehicle's momentum, a
 // few grams against the frog's two kilograms, and leave it parked in its lane for the rest of
-// the stage), and the frog's own death head comes out whole, clear of the road, and rises.
+// the stage), as do Stage4's boulders and Stage5's planes; and the frog's own death head comes
+// out whole, clear of the road, and rises.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "ShippedStage.h"
 #include "frog/FrogCtrl.h"
 #include "platform/core/Handles.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
 #include "world/Frg_CrCtrl.h"
 
@@ -66,6 +69,45 @@ TEST(RunOver, EveryKindOfVehicleKeepsItsSpeedAndWayThroughTheFrogItHits) {
         EXPECT_TRUE(runOver) << "the vehicle hit the frog";
         EXPECT_EQ(drive.rigBdy->velocity().z, run.speed) << "drives on at the speed it had";
         EXPECT_LT(worstStride, 1e-3f) << "and made its way every frame";
+    }
+}
+
+// The other things that are pushed once and then coast, and kill the frog they hit: Stage4's
+// boulders (a rock death) and Stage5's planes (a car death).
+TEST(RunOver, BouldersAndPlanesKeepTheirSpeedThroughTheFrogTheyHit) {
+    for (const auto& [scene, mover] : {std::pair{"Stage4", "Boulder"}, std::pair{"Stage5", "Plane"}}) {
+        SCOPED_TRACE(mover);
+        ShippedStage stage(scene);
+        stage.runTo(8.0); // the first frog is in and standing
+        mw::SceneObject* frog = stage.world.findWithTag("Player");
+        ASSERT_NE(frog, nullptr);
+        const mw::ComponentRef<game::FrogCtrl> ctrl(frog->getComponent<game::FrogCtrl>());
+        // One on its way in from its spawn point beyond the road's end (z -44 or 46), still short
+        // of the middle.
+        mw::SceneObject* it = nullptr;
+        for (int i = 0; i < 1500 && !it; ++i) {
+            stage.world.frame(kFrame);
+            for (mw::SceneObject* found : stage.world.allObjects())
+                if (!it && found->name() == mover && std::abs(found->position().z) > 5 &&
+                    found->position().z * found->getComponent<mw::RigidBody>()->velocity().z < 0)
+                    it = found;
+        }
+        ASSERT_NE(it, nullptr);
+        const mw::ComponentRef<mw::RigidBody> body(it->getComponent<mw::RigidBody>());
+        // Met mid-road, where there is ground to stand on.
+        for (int i = 0; i < 1500 && body && std::abs(it->position().z) > 20; ++i) stage.world.frame(kFrame);
+        ASSERT_TRUE(body);
+        const mw::Vec3 velocity = body->velocity();
+        const float ahead = velocity.z > 0 ? 9.0f : -9.0f;
+        frog->setPosition({it->position().x, frog->position().y, it->position().z + ahead});
+        bool hit = false;
+        for (int i = 0; i < 300 && body; ++i) {
+            stage.world.frame(kFrame);
+            hit = hit || !ctrl || ctrl->isDying(); // a rock death removes the frog at once
+        }
+        ASSERT_TRUE(body);
+        EXPECT_TRUE(hit) << "it hit the frog";
+        EXPECT_EQ(body->velocity(), velocity) << "and goes on as it came";
     }
 }
 

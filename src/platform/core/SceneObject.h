@@ -68,12 +68,18 @@ public:
     }
 
     // World pose. It is worked out from the parents' on the first read after a change and kept
-    // until the object or one of its parents moves again.
+    // until the object or one of its parents moves again. The matrix is worked out apart, on the
+    // first call that needs it: a body written back after each step has its position read, while
+    // its matrix is wanted only by a child placed or drawn under it.
     Vec3 position() const { return worldPose().position; }
     Quat rotation() const { return worldPose().rotation; }
     Vec3 eulerAngles() const { return eulerFromQuat(rotation()); }
     Vec3 lossyScale() const { return worldPose().scale; }
-    const glm::mat4& localToWorld() const { return worldPose().matrix; }
+    const glm::mat4& localToWorld() const {
+        const WorldPose& pose = worldPose();
+        if (!pose.matrixKnown) computeWorldMatrix();
+        return pose.matrix;
+    }
     // Its inverse, worked out on the first call after a change and kept with the world pose:
     // every child placed in world space (a body written back after each step) needs it.
     const glm::mat4& worldToLocal() const;
@@ -136,21 +142,23 @@ private:
     friend class World;
     SceneObject(World& world, ObjectId id, std::string name) : world_(&world), id_(id), name_(std::move(name)) {}
     void attach(std::unique_ptr<Component> component, const TypeInfo& type);
-    // The world pose as last worked out; stale while poseDirty_. The inverse of the matrix is
+    // The world pose as last worked out; stale while poseDirty_. The matrix and its inverse are
     // worked out only when asked for.
     struct WorldPose {
-        glm::mat4 matrix{1};
         Vec3 position{0, 0, 0};
         Quat rotation{1, 0, 0, 0};
         Vec3 scale{1, 1, 1};
-        glm::mat4 inverse{1};
+        bool matrixKnown = false;
         bool inverseKnown = false;
+        glm::mat4 matrix{1};
+        glm::mat4 inverse{1};
     };
     const WorldPose& worldPose() const {
         if (poseDirty_) computeWorldPose();
         return worldPose_;
     }
     void computeWorldPose() const;
+    void computeWorldMatrix() const;
     // Marks this object's world pose, and so every descendant's, as stale. A stale object's
     // descendants are all stale already, so the walk stops there (inline: most moves find it so).
     void poseChanged() {

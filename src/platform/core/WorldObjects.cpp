@@ -162,30 +162,38 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorldPose) {
 
 void SceneObject::computeWorldPose() const {
     // The same products as walking up through every parent, so a cached pose is the very
-    // value a fresh walk would give.
-    const glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                            glm::scale(glm::mat4(1), localScale_);
+    // value a fresh walk would give; the matrix, worked out later, is the same as if it had
+    // been worked out now, since anything that would change it marks this pose stale.
     if (SceneObject* p = parent()) {
         const WorldPose& up = p->worldPose();
         p->freshChild_ = true;
-        worldPose_.matrix = up.matrix * local;
-        worldPose_.position = Vec3(up.matrix * glm::vec4(localPosition_, 1));
+        worldPose_.position = Vec3(p->localToWorld() * glm::vec4(localPosition_, 1));
         worldPose_.rotation = glm::normalize(up.rotation * localRotation_);
         worldPose_.scale = up.scale * localScale_;
     } else {
-        worldPose_.matrix = local;
         worldPose_.position = localPosition_;
         worldPose_.rotation = localRotation_;
         worldPose_.scale = localScale_;
     }
+    worldPose_.matrixKnown = false;
     worldPose_.inverseKnown = false;
     poseDirty_ = false;
 }
 
+void SceneObject::computeWorldMatrix() const {
+    const glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1), localScale_);
+    if (SceneObject* p = parent())
+        worldPose_.matrix = p->localToWorld() * local;
+    else
+        worldPose_.matrix = local;
+    worldPose_.matrixKnown = true;
+}
+
 const glm::mat4& SceneObject::worldToLocal() const {
-    const WorldPose& pose = worldPose();
-    if (!pose.inverseKnown) {
-        worldPose_.inverse = glm::inverse(pose.matrix);
+    const glm::mat4& matrix = localToWorld();
+    if (!worldPose_.inverseKnown) {
+        worldPose_.inverse = glm::inverse(matrix);
         worldPose_.inverseKnown = true;
     }
     return worldPose_.inverse;

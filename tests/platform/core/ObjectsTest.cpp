@@ -151,9 +151,10 @@ TEST(Objects, KeptWorldPosesFollowEveryChangeAboveThemAndOnlyTheMovedCountAChang
         const std::uint64_t leafVersion = leaf.poseVersion(), asideVersion = aside.poseVersion();
         c.apply();
         const glm::mat4 walked = walkedLocalToWorld(leaf);
+        // The position first: the matrix is then worked out after the rest of the pose.
+        expectVec(leaf.position(), Vec3(walked[3]), "position");
         for (int col = 0; col < 4; ++col)
             for (int row = 0; row < 4; ++row) EXPECT_EQ(leaf.localToWorld()[col][row], walked[col][row]);
-        expectVec(leaf.position(), Vec3(walked[3]), "position");
         EXPECT_EQ(leaf.poseVersion() != leafVersion, c.leafMoves);
         EXPECT_EQ(aside.poseVersion() != asideVersion, c.asideMoves);
         EXPECT_EQ(leaf.lossyScale(), leaf.parent()->lossyScale() * leaf.localScale());

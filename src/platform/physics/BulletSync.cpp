@@ -51,30 +51,38 @@ int depthOf(const SceneObject& o) {
     return depth;
 }
 
-// A collider's box in the frame of an ancestor's (or its own object's) position and rotation.
-// It is built from the local poses below that frame alone, so it stays exactly the same while
-// the frame moves and is not taken for a change every step.
-Pose boxInFrame(const SceneObject& frame, const SceneObject& object, const Vec3& center) {
-    std::vector<const SceneObject*> chain;
-    for (const SceneObject* o = &object; o && o != &frame; o = o->parent()) chain.push_back(o);
-    glm::mat4 m = glm::scale(glm::mat4(1), frame.lossyScale());
+// A collider's box in the frame of an ancestor's (or its own object's) position and rotation,
+// from the frame's scale and the local poses below it (the collider's object first). It is
+// built from those alone, so it stays exactly the same while the frame moves and is not taken
+// for a change every step.
+Pose boxInFrame(const Vec3& frameScale, const std::vector<LocalPose>& chain, const Vec3& center) {
+    glm::mat4 m = glm::scale(glm::mat4(1), frameScale);
     Quat r{1, 0, 0, 0};
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const SceneObject& o = **it;
-        m = m * glm::translate(glm::mat4(1), o.localPosition()) * glm::mat4_cast(o.localRotation()) *
-            glm::scale(glm::mat4(1), o.localScale());
-        r = r * o.localRotation();
+        m = m * glm::translate(glm::mat4(1), it->position) * glm::mat4_cast(it->rotation) *
+            glm::scale(glm::mat4(1), it->scale);
+        r = r * it->rotation;
     }
     return {Vec3(m * glm::vec4(center, 1)), glm::normalize(r)};
+}
+
+// The collider's object's world scale, multiplied down from the frame's in the order its world
+// pose multiplies it, so the same value without working the object's world pose out.
+Vec3 scaleBelow(const Vec3& frameScale, const std::vector<LocalPose>& chain) {
+    Vec3 scale = frameScale;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) scale = scale * it->scale;
+    return scale;
 }
 
 Pose boxInWorld(const SceneObject& object, const Vec3& center) {
     return {Vec3(object.localToWorld() * glm::vec4(center, 1)), object.rotation()};
 }
 
-Vec3 halfExtentsOf(const SceneObject& object, const Vec3& size) {
-    return glm::max(glm::abs(size * object.lossyScale()) * 0.5f, Vec3(kMinHalfExtent));
+Vec3 halfExtentsAt(const Vec3& scale, const Vec3& size) {
+    return glm::max(glm::abs(size * scale) * 0.5f, Vec3(kMinHalfExtent));
 }
+
+Vec3 halfExtentsOf(const SceneObject& object, const Vec3& size) { return halfExtentsAt(object.lossyScale(), size); }
 
 // Bullet's damping d scales the velocity by (1 - d)^dt each step; this d makes that factor
 // 1 / (1 + drag * dt).
@@ -173,7 +181,7 @@ void BulletWorld::syncFromScene(double dt) {
         if (owner && !c->isTrigger) {
             if (e.slot) dropColliderSlot(e);
             const BoxInFrame& f = boxInBodyFrame(e, owner->owner->object());
-            owner->wanted.push_back({e.serial, c, f.local, f.halfExtents});
+            wantPart(*owner, {e.serial, c, f.local, f.halfExtents});
         } else if (owner || !unchangedStatic(e)) {
             if (!owner) e.inFrame.reset();
             syncCollider(e, owner);
@@ -183,20 +191,36 @@ void BulletWorld::syncFromScene(double dt) {
     structureSeen_ = world_.structureVersion();
 
     for (auto& s : bodies_) {
+        // Most steps a body's boxes and fields are as they were: nothing to rebuild or apply.
+        const bool sameParts = !s->partsDiverged && s->partsMatched == s->built.size();
+        if (!sameParts && !s->partsDiverged) // fewer parts than built, the first ones as they were
+            s->wanted.assign(s->built.begin(), s->built.begin() + static_cast<std::ptrdiff_t>(s->partsMatched));
+        s->partsMatched = 0;
+        s->partsDiverged = false;
         if (bodyOn(s->owner->object()) != s.get()) { // on its way out of the scene
             s->wanted.clear();
             continue;
         }
-        // Most steps a body's boxes and fields are as they were: nothing to rebuild or apply.
-        if (s->wanted == s->built)
-            s->wanted.clear();
-        else
-            buildCompound(*s);
+        if (!sameParts) buildCompound(*s);
         if (const BodySlot::Applied want = wantedSettings(*s->owner, dt); !s->configured || !(want == s->applied))
             configure(*s, want);
         if (!s->inWorld) enterWorld(*s);
     }
     syncJoints();
+}
+
+void BulletWorld::wantPart(BodySlot& s, const Part& part) {
+    // Most steps every part is as built: it is only counted, and the list of wanted parts is made
+    // once one differs.
+    if (!s.partsDiverged) {
+        if (s.partsMatched < s.built.size() && s.built[s.partsMatched] == part) {
+            ++s.partsMatched;
+            return;
+        }
+        s.wanted.assign(s.built.begin(), s.built.begin() + static_cast<std::ptrdiff_t>(s.partsMatched));
+        s.partsDiverged = true;
+    }
+    s.wanted.push_back(part);
 }
 
 void BulletWorld::syncBodyPose(BodySlot& s) {
@@ -263,8 +287,8 @@ const BoxInFrame& BulletWorld::boxInBodyFrame(ColliderEntry& entry, const SceneO
     f.chain.clear();
     for (const SceneObject* o = &object; o && o != &frame; o = o->parent())
         f.chain.push_back({o->localPosition(), o->localRotation(), o->localScale()});
-    f.local = boxInFrame(frame, object, box.center);
-    f.halfExtents = halfExtentsOf(object, box.size);
+    f.local = boxInFrame(frameScale, f.chain, box.center);
+    f.halfExtents = halfExtentsAt(scaleBelow(frameScale, f.chain), box.size);
     return f;
 }
 

@@ -58,7 +58,9 @@ struct BodySlot {
     std::unique_ptr<btRigidBody> body;
     Proxy proxy;
     std::vector<Part> built;  // what the compound holds
-    std::vector<Part> wanted; // gathered during a sync
+    std::vector<Part> wanted; // gathered during a sync, once a part differs from built
+    std::size_t partsMatched = 0; // ...and until then, how many were as built
+    bool partsDiverged = false;
     Pose lastPose;            // as last read from or written to the scene: a difference is a teleport
     std::uint64_t seenPoseVersion = ~std::uint64_t{0}; // the object's pose version at lastPose
     bool inWorld = false;
@@ -189,6 +191,7 @@ private:
     // scene -> Bullet (BulletSync.cpp)
     void syncFromScene(double dt);
     void syncBodyPose(BodySlot& s);
+    static void wantPart(BodySlot& s, const Part& part);
     void syncCollider(ColliderEntry& entry, BodySlot* owner);
     static const BoxInFrame& boxInBodyFrame(ColliderEntry& entry, const SceneObject& frame);
     void makeColliderSlot(ColliderEntry& entry, RigidBody* follows, const Vec3& half, const Pose& scene,

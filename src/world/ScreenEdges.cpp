@@ -7,12 +7,16 @@ namespace game::edges {
 
 void find(const mw::Behaviour& who, mw::ObjectRef& low, mw::ObjectRef& high) {
     mw::World& world = who.world();
+    // Each lookup walks the world's objects, and every lane object starts with one of its own:
+    // what was found is what is reported on, not looked up again.
     low = world.find(kLow);
     high = world.find(kHigh);
-    for (const char* name : {kLow, kHigh})
-        if (!world.find(name))
-            mw::logLine(who.type().name + " on '" + who.object().name() + "': no object named " + name +
-                        "; it never wraps at that edge");
+    const auto missing = [&](const char* name) {
+        mw::logLine(who.type().name + " on '" + who.object().name() + "': no object named " + name +
+                    "; it never wraps at that edge");
+    };
+    if (!low) missing(kLow);
+    if (!high) missing(kHigh);
 }
 
 bool isEdgeName(const std::string& name) { return name == kLow || name == kHigh; }

@@ -43,6 +43,13 @@ constexpr float kTimeCost = 2.0f;
 constexpr float kColumnCost = 2.5f;
 // Near the goal line a ride is judged by where it takes the frog this far ahead (seconds).
 constexpr float kDriftLook = 1.0f;
+// The soonest hop on (or into a goal slot) is looked for up to this long ahead, at this step:
+// a plan of a few short waits misses a gap or a platform that comes a little later, and
+// wanders off the place it comes to meanwhile.
+constexpr double kForwardLook = 4.0, kSoonStep = 0.05;
+// Plans within this much worth of each other (a tenth of a second's) are near enough the same
+// for `vary` to choose between.
+constexpr float kTieSpread = 0.2f;
 // A still thing this close across the lanes to a row's line stands in that row.
 constexpr float kRowReach = 1.0f;
 constexpr float kStill = 0.05f;
@@ -87,7 +94,12 @@ struct Planner {
     bool clearOfHazards(const Leg& leg) const {
         const float span = lanes.rightEdgeZ - lanes.leftEdgeZ;
         const bool wraps = span > 0 && span < 1e5f;
+        // Most hazards are on other rows: those out of the leg's reach across the lanes are
+        // passed over before any sum of times.
+        const float reachX = hop.frogHalfX + kAcrossRoom;
+        const float legLo = std::min(leg.x1, leg.x2) - reachX, legHi = std::max(leg.x1, leg.x2) + reachX;
         for (const Mover& h : lanes.hazards) {
+            if (h.maxX < legLo || h.minX > legHi) continue;
             double u1, u2;
             if (!acrossWindow(leg, h.minX, h.maxX, u1, u2)) continue;
             const float fz1 = leg.zAt(u1), fz2 = leg.zAt(u2);
@@ -96,9 +108,10 @@ struct Planner {
             u2 += kTimeRoom;
             const float reach = h.half + kHazardRoom;
             // The hazard's unwrapped centre sweeps [a, b] over the window; it is wrapped back
-            // into the screen, so any copy one span apart counts too. What swings to and fro
-            // sweeps what its folded path covers.
-            const float za = lanes.zAt(h, u1);
+            // into the screen, so any copy a whole number of spans apart counts too. What
+            // swings to and fro sweeps what its folded path covers.
+            const bool copies = wraps && h.wraps && !h.turnsBack;
+            const float za = copies ? h.z + h.vz * float(u1 - lanes.readAt) : lanes.zAt(h, u1);
             const float zb = za + h.vz * float(u2 - u1);
             float a = std::min(za, zb), b = std::max(za, zb);
             if (h.turnsBack) a = b = za;
@@ -106,11 +119,12 @@ struct Planner {
                 const float z = lanes.zAt(h, u1 + (u2 - u1) * i / kSweepSamples);
                 a = std::min(a, z), b = std::max(b, z);
             }
-            const bool copies = wraps && h.wraps && !h.turnsBack;
-            for (int k = copies ? -3 : 0; k <= (copies ? 3 : 0); ++k) {
-                const float shift = k * span;
-                if (b + shift >= lo - reach && a + shift <= hi + reach) return false;
+            if (!copies) {
+                if (b >= lo - reach && a <= hi + reach) return false;
+                continue;
             }
+            // Some copy k spans on meets the frog when k * span lies in [lo - reach - b, hi + reach - a].
+            if (std::ceil((lo - reach - b) / span) <= std::floor((hi + reach - a) / span)) return false;
         }
         return true;
     }
@@ -275,6 +289,17 @@ struct Planner {
                kRestWorth * float(restFor(s) - kRestAfter);
     }
 
+    // The soonest press of `move` after standing (or riding) where s is, up to `look` ahead,
+    // that comes down safely or in a goal slot; nothing when the frog can't stay that long.
+    std::optional<double> soonest(const FrogState& s, Move move, double look) const {
+        for (double wait = 0; wait <= look; wait += kSoonStep) {
+            if (!standSafe(s, s.ready, s.ready + wait + hop.launch)) return std::nullopt;
+            const Step next = step(s, wait, move, true);
+            if (next.goal || next.state) return s.ready + wait;
+        }
+        return std::nullopt;
+    }
+
     // The best worth reachable from s in `depth` more hops; nothing when every way dies.
     // `pressAt`, when given, is set to when the best way presses first (-1: it stays).
     std::optional<float> best(const FrogState& s, int depth, double now, double* pressAt = nullptr) const {
@@ -299,13 +324,23 @@ struct Planner {
     }
 };
 
+// A number in [0, 1) fixed by `vary` and `index` (a mix of their bits).
+float unitOf(std::uint64_t vary, std::uint64_t index) {
+    std::uint64_t x = vary + 0x9E3779B97F4A7C15ull * (index + 1);
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    return float(x >> 40) / float(1ull << 24);
+}
+
 } // namespace
 
 float landingX(const Row& row, const HopModel& hop, bool forward) {
     return forward ? row.maxX + hop.frogHalfX - hop.rowOvershoot : row.minX - hop.frogHalfX + hop.rowOvershoot;
 }
 
-Decision planHop(const Lanes& lanes, const HopModel& hop, const FrogState& frog, float targetZ, double keepWait) {
+Decision planHop(const Lanes& lanes, const HopModel& hop, const FrogState& frog, float targetZ, double keepWait,
+                 std::uint64_t vary) {
     if (frog.row < 0 || frog.row >= int(lanes.rows.size())) return {};
     const Planner planner{lanes, hop, targetZ};
     const double now = frog.ready;
@@ -315,10 +350,17 @@ Decision planHop(const Lanes& lanes, const HopModel& hop, const FrogState& frog,
     Decision decision;
     std::optional<float> bestValue;
     if (planner.standSafe(frog, now, now + planner.restNeeded(kDepth))) bestValue = planner.worth(frog, now);
+    // `vary` favours each first move by a share of its own, whatever the wait before it: the
+    // time a wait costs still counts in full, so a favoured move is never put off frame after
+    // frame.
+    std::array<float, kMoves.size()> favour{};
+    for (std::size_t m = 0; vary && m < kMoves.size(); ++m) favour[m] = kTieSpread * unitOf(vary, m);
     std::vector<double> waits(kFirstWaits.begin(), kFirstWaits.end());
     if (keepWait > 0) waits.push_back(keepWait);
+    if (const auto on = planner.soonest(frog, Move::Forward, kForwardLook)) waits.push_back(*on - now);
     for (double wait : waits)
-        for (Move move : kMoves) {
+        for (std::size_t m = 0; m < kMoves.size(); ++m) {
+            const Move move = kMoves[m];
             const auto next = planner.step(frog, wait, move);
             std::optional<float> value;
             double thenAt = -1;
@@ -326,6 +368,7 @@ Decision planHop(const Lanes& lanes, const HopModel& hop, const FrogState& frog,
                 value = kRowWorth * float(lanes.rows.size()) + kGoalWorth - kTimeCost * float(wait);
             else if (next.state)
                 value = planner.best(*next.state, kDepth - 1, now, &thenAt);
+            if (value) *value += favour[m];
             if (value && (!bestValue || *value > *bestValue)) {
                 bestValue = value;
                 decision.move = wait == 0 ? move : Move::None;

@@ -7,6 +7,7 @@
 // the hop's speed and ends where the frog's front meets the next row's volume, so it stands
 // short of the row's centre line, and every hazard counts while the frog is within its reach
 // across the lanes, whichever row either is on.
+#include <cstdint>
 #include <optional>
 
 #include "autoplay/Lanes.h"
@@ -54,7 +55,10 @@ struct Decision {
 // Where the frog comes to rest across the lanes after a hop forward (or back) onto `row`.
 float landingX(const Row& row, const HopModel& hop, bool forward);
 
-// `keepWait`: how long until the press the last plan timed (none when not above 0).
-Decision planHop(const Lanes& lanes, const HopModel& hop, const FrogState& frog, float targetZ, double keepWait = -1);
+// `keepWait`: how long until the press the last plan timed (none when not above 0). `vary`, when
+// not 0, picks among first moves worth nearly the same (within a tenth of a second's worth):
+// each value gives one fixed choice, so a run stays the same for the same value.
+Decision planHop(const Lanes& lanes, const HopModel& hop, const FrogState& frog, float targetZ, double keepWait = -1,
+                 std::uint64_t vary = 0);
 
 } // namespace autoplay

@@ -31,10 +31,19 @@ const char* actionOf(Move move) {
     return "";
 }
 
+// The same number for the same name on every machine (FNV-1a).
+std::uint64_t nameHash(const std::string& name) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (const unsigned char c : name) h = (h ^ c) * 0x100000001b3ull;
+    return h;
+}
+
 } // namespace
 
-void StageBot::enterScene(const std::string& name) {
-    scene_ = name;
+void StageBot::enterScene(mw::World& world) {
+    scene_ = world.sceneName();
+    choices_.seed(world.random().seed() ^ nameHash(scene_));
+    vary_ = choices_();
     motion_.clear();
     menus_.sceneChanged();
     std::fill(filled_.begin(), filled_.end(), false);
@@ -161,13 +170,14 @@ mw::InputAction StageBot::press(Move move, double now, const FrogState& from, co
         contactX_ = landingX(lanes.rows[to], contact, move == Move::Forward);
         acrossSign_ = move == Move::Forward ? -1.0f : 1.0f;
     }
+    vary_ = choices_();
     if (move == Move::Forward) ++credit_;
     if (move == Move::Back) --credit_;
     return action;
 }
 
 std::vector<mw::InputAction> StageBot::play(mw::World& world) {
-    if (world.sceneName() != scene_) enterScene(world.sceneName());
+    if (world.sceneName() != scene_) enterScene(world);
     if (auto click = menus_.play(world)) return {*click};
 
     const double now = world.time().time;
@@ -205,7 +215,7 @@ std::vector<mw::InputAction> StageBot::play(mw::World& world) {
         }
     }
     const double keepWait = plannedPressAt_ - now;
-    const Decision decision = planHop(lanes, hop_, frog, targetZ(lanes, at.z), keepWait > 0.001 ? keepWait : -1);
+    const Decision decision = planHop(lanes, hop_, frog, targetZ(lanes, at.z), keepWait > 0.001 ? keepWait : -1, vary_);
     // The press the plan times next: its first, or the one after the hop it makes now.
     plannedPressAt_ = decision.move == Move::None ? (decision.wait > 0 ? now + decision.wait : -1) : decision.thenPressAt;
     if (decision.move == Move::None) return {};

@@ -4,6 +4,7 @@
 // actions as the keys; in menus and on the game-over panel it clicks buttons (MenuPilot).
 // It learns the frog's rhythm and sideways reach by watching its hops.
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ public:
     const std::vector<bool>& filledGoals() const { return filled_; }
 
 private:
-    void enterScene(const std::string& name);
+    void enterScene(mw::World& world);
     void watchFrog(const SceneView& view, double now);
     mw::InputAction press(Move move, double now, const FrogState& from, const Lanes& lanes);
     float targetZ(const Lanes& lanes, float frogZ);
@@ -34,6 +35,11 @@ private:
     MenuPilot menus_;
     HopModel hop_;
     std::vector<bool> filled_ = std::vector<bool>(4, false);
+    // The bot's own choices among hops worth nearly the same: drawn from the run's seed and the
+    // scene (not from the run's random source, whose numbers the game's own draws must keep),
+    // one choice for each hop.
+    std::mt19937_64 choices_;
+    std::uint64_t vary_ = 0;
     std::vector<float> restingTicks_ = std::vector<float>(4, -1);
 
     // The frog now being played, and what the bot saw of it.

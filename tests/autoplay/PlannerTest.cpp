@@ -3,6 +3,9 @@
 // of a row's centre line): the faults a plan by rows alone made.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
+
 #include "autoplay/HopPlanner.h"
 #include "autoplay/Lanes.h"
 
@@ -119,6 +122,68 @@ TEST(HopPlanner, AGoalHopMissesTheHedgesBesideTheSlot) {
         const auto decision = autoplay::planHop(lanes, shippedFrog(), frog, -17);
         EXPECT_EQ(decision.move == Move::Forward, c.forward) << "frog at z " << c.z;
     }
+}
+
+// The only way on opens later than the few short waits a plan tries first: the plan times its
+// press for the gap instead of standing without one (and drifting off the gap's place).
+TEST(HopPlanner, APressIsTimedForAGapThatOpensLater) {
+    Lanes lanes = lanesOf({78, 73, 68});
+    // A lorry along row 73 covers the frog's column until about 2.8 s from now.
+    lanes.hazards.push_back(hazard(-4, 6, 4, 71.4f, 74.6f));
+    FrogState frog;
+    frog.row = 0;
+    frog.x = 78;
+    const auto decision = autoplay::planHop(lanes, shippedFrog(), frog, 0);
+    EXPECT_TRUE(decision.safe);
+    EXPECT_EQ(decision.move, Move::None);
+    EXPECT_GT(decision.wait, 1.5);
+    EXPECT_LT(decision.wait, 3.0);
+}
+
+// Riding a raft too short to hop along (a sideways hop goes 3), on the last row, toward an open slot that it
+// lines up with in about three seconds: the plan times the goal hop for then.
+TEST(HopPlanner, AGoalHopIsTimedForTheRideIntoTheSlot) {
+    Lanes lanes = lanesOf({28, 23});
+    lanes.rows[1].river = true;
+    Mover raft = hazard(0, 1.4f, 3, 22.8f, 23.2f);
+    lanes.rows[1].platforms.push_back(raft);
+    autoplay::OpenGoal slot;
+    slot.z = 9;
+    slot.half = 1.95f;
+    slot.motion.z = 9;
+    slot.maxX = 19.5f;
+    lanes.goals.push_back(slot);
+    FrogState frog;
+    frog.row = 1;
+    frog.x = 24;
+    frog.vz = 3;
+    frog.platform = 0;
+    HopModel hop = shippedFrog();
+    hop.sideStep = 3;
+    const auto decision = autoplay::planHop(lanes, hop, frog, 9);
+    EXPECT_TRUE(decision.safe);
+    EXPECT_EQ(decision.move, Move::None);
+    // The frog's side must be within the slot when it comes down: pressed 2.5 to 3.1 s from now.
+    EXPECT_GT(decision.wait, 2.4);
+    EXPECT_LT(decision.wait, 3.2);
+}
+
+// Something still straight ahead, a way round on either side worth the same: `vary` picks the
+// side, the same side every time for the same value.
+TEST(HopPlanner, VaryPicksAmongWaysWorthTheSame) {
+    Lanes lanes = lanesOf({78, 73, 68});
+    lanes.hazards.push_back(hazard(0, 1, 0, 71.4f, 74.6f));
+    FrogState frog;
+    frog.row = 0;
+    frog.x = 78;
+    std::set<Move> moves;
+    for (std::uint64_t vary = 1; vary <= 16; ++vary) {
+        const auto decision = autoplay::planHop(lanes, shippedFrog(), frog, 0, -1, vary);
+        EXPECT_TRUE(decision.safe);
+        EXPECT_EQ(autoplay::planHop(lanes, shippedFrog(), frog, 0, -1, vary).move, decision.move) << "vary " << vary;
+        moves.insert(decision.move);
+    }
+    EXPECT_EQ(moves, (std::set<Move>{Move::Left, Move::Right}));
 }
 
 // The frog stands about a unit short of a row's line after a hop across, and sideways hops on a

@@ -11,7 +11,13 @@ public:
     // The seed of a run that names none.
     static constexpr std::uint64_t kDefaultSeed = 0x5eed;
     explicit Random(std::uint64_t seed = kDefaultSeed) { setSeed(seed); }
-    void setSeed(std::uint64_t seed) { engine_.seed(seed); }
+    void setSeed(std::uint64_t seed) {
+        seed_ = seed;
+        engine_.seed(seed);
+    }
+    // The seed last set: something that plays the run (the player bot) can vary its own
+    // choices by it without drawing from, and so changing, the run's own numbers.
+    std::uint64_t seed() const { return seed_; }
 
     // An empty range (max <= min) gives min, so content with equal bounds still works.
     int range(int min, int max);
@@ -20,6 +26,7 @@ public:
     float value() { return range(0.0f, 1.0f); }
 
 private:
+    std::uint64_t seed_ = kDefaultSeed;
     std::mt19937_64 engine_;
 };
 

@@ -33,6 +33,40 @@ TEST(GravityAndRest, ChildColliderIsPartOfTheBodyShape) {
     EXPECT_NEAR(car.position().y, 1.0f, 0.03f); // the car's own box now stands on the ground
 }
 
+TEST(GravityAndRest, BodyShapeFollowsItsPartsMovedAddedResizedAndRemoved) {
+    World world;
+    box(world, "Ground", {0, 0, 0}, Motion::Static, {10, 1, 10});
+    SceneObject& car = box(world, "Car", {0, 4, 0});
+    bodyOf(car).freezeRotationX = bodyOf(car).freezeRotationZ = true;
+    SceneObject& wheel = box(world, "Wheel", {0, 3, 0}, Motion::Static, {1, 1, 1}, false, &car);
+    SceneObject* foot = nullptr;
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        float carHeight; // at rest: the lowest part's bottom on the ground's top, 0.5
+    };
+    const Change changes[] = {
+        {"as built", [] {}, 2.0f},
+        {"the wheel lowered", [&] { wheel.setLocalPosition({0, -2, 0}); }, 3.0f},
+        {"a foot added below it, the last part",
+         [&] { foot = &box(world, "Foot", {0, 6, 0}, Motion::Static, {1, 1, 1}, false, &car); },
+         4.0f},
+        {"the foot, after the wheel, raised above it", [&] { foot->setLocalPosition({0, -1, 0}); }, 3.0f},
+        {"the wheel, between the others, grown",
+         [&] { wheel.getComponent<BoxCollider>()->size = {1, 5, 1}; }, 5.0f},
+        {"the wheel taken out from between the others",
+         [&] { wheel.removeComponent(*wheel.getComponent<BoxCollider>()); }, 2.0f},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        car.setPosition({0, 9, 0}); // each change is made in the air, and the car falls again
+        c.apply();
+        steps(world, 200);
+        EXPECT_NEAR(car.position().y, c.carHeight, 0.05f);
+    }
+    ASSERT_NE(foot, nullptr);
+}
+
 struct GravityChange {
     const char* name;
     int settleSteps; // before the change: 0 while still falling, many when at rest on the ground

@@ -161,14 +161,18 @@ struct Planner {
     }
 
     // Where the frog is after coming down at (x, z) on row r at time t, ready again at `ready`.
-    std::optional<FrogState> arrive(int r, float x, float z, double t, double ready, int credit) const {
+    // A hop across the lanes reaches its row at t but only drops onto a platform at `touch`,
+    // while the platform drifts on under it: the footing must hold at both.
+    std::optional<FrogState> arrive(int r, float x, float z, double t, double ready, int credit,
+                                    double touch = -1) const {
         const Row& row = lanes.rows[r];
         FrogState next{r, x, z, t, 0, -1, ready, credit};
         if (row.river) {
             next.platform = platformAt(row, z, t);
             if (next.platform < 0) return std::nullopt;
-            // What glides to and fro slides from under a frog rather than carrying it.
             const Mover& p = row.platforms[next.platform];
+            if (touch > t && std::abs(z - lanes.zAt(p, touch)) > usable(p)) return std::nullopt;
+            // What glides to and fro slides from under a frog rather than carrying it.
             next.vz = p.turnsBack ? 0 : p.vz * hop.rideShare;
         }
         if (!standSafe(next, t, ready)) return std::nullopt;
@@ -206,13 +210,13 @@ struct Planner {
             }
             const Leg leg = flight(lift, s.x, landingX(lanes.rows[s.row + 1], hop, true), z);
             if (!clearOfHazards(leg)) return {};
-            return {arrive(s.row + 1, leg.x2, z, leg.t2, std::max(ready, leg.t2), s.credit + 1), false};
+            return {arrive(s.row + 1, leg.x2, z, leg.t2, std::max(ready, leg.t2), s.credit + 1, land), false};
         }
         case Move::Back: {
             if (s.row == 0 || s.credit < 1) return {};
             const Leg leg = flight(lift, s.x, landingX(lanes.rows[s.row - 1], hop, false), z);
             if (!clearOfHazards(leg)) return {};
-            return {arrive(s.row - 1, leg.x2, z, leg.t2, std::max(ready, leg.t2), s.credit - 1), false};
+            return {arrive(s.row - 1, leg.x2, z, leg.t2, std::max(ready, leg.t2), s.credit - 1, land), false};
         }
         case Move::Left:
         case Move::Right: {

@@ -202,5 +202,41 @@ TEST(Lanes, TheFrogsRowIsTheNearestLineWithinHalfTheWayToTheNext) {
     EXPECT_EQ(autoplay::rowAt(lanesOf({}), 70), -1);
 }
 
+// A river row of one platform drifting at vz, centred on z at time 0.
+Row riverRow(float x, float z, float half, float vz) {
+    Row row = groundRow(x);
+    row.river = true;
+    Mover p;
+    p.z = z;
+    p.half = half;
+    p.vz = vz;
+    row.platforms.push_back(p);
+    return row;
+}
+
+// A hop across the lanes reaches the next row's volume and only then drops onto what floats
+// there (0.1 s later here), while a turtle (3.4 long, usable to 1.25 of its centre) swims on
+// under it: the frog must still be over it when it comes down, not only when it arrives.
+TEST(HopPlanner, AHopOntoAPlatformCountsWhereTheFrogComesDown) {
+    struct Case {
+        float offAtArrival; // the turtle's centre less the frog's z when the frog reaches the row
+        bool forward;
+    };
+    HopModel hop = shippedFrog();
+    hop.forwardLand = 0.66;
+    const double arrival = hop.launch + (49.0 - (43.2 + hop.frogHalfX - hop.rowOvershoot)) / hop.hopSpeed;
+    for (const Case c : {Case{0.0f, true}, Case{-1.1f, false}}) {
+        Lanes lanes = lanesOf({53, 48});
+        lanes.rows.push_back(riverRow(43, c.offAtArrival + 3 * float(arrival), 1.7f, -3));
+        lanes.rows.push_back(groundRow(38));
+        FrogState frog;
+        frog.row = 1;
+        frog.x = 49;
+        frog.credit = 1;
+        const auto decision = autoplay::planHop(lanes, hop, frog, 0);
+        EXPECT_EQ(decision.move == Move::Forward, c.forward) << "turtle off by " << c.offAtArrival;
+    }
+}
+
 } // namespace
 } // namespace bottest

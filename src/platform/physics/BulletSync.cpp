@@ -145,6 +145,7 @@ void BulletWorld::syncFromScene(double dt) {
                     bodyByObjectIndex_[index] = s.get();
                     bodyIndicesSet_.push_back(index);
                 }
+                s->standsForObject = bodyByObjectIndex_[index] == s.get();
                 const int depth = depthOf(s->owner->object());
                 if (depth != s->depth) {
                     s->depth = depth;
@@ -153,6 +154,7 @@ void BulletWorld::syncFromScene(double dt) {
             }
         }
         if (!s->live) {
+            s->standsForObject = false;
             dropConstraintsOf(*s);
             leaveWorld(*s);
             continue;
@@ -181,7 +183,7 @@ void BulletWorld::syncFromScene(double dt) {
         if (owner && !c->isTrigger) {
             if (e.slot) dropColliderSlot(e);
             const BoxInFrame& f = boxInBodyFrame(e, owner->owner->object());
-            wantPart(*owner, {e.serial, c, f.local, f.halfExtents});
+            wantPart(*owner, {e.serial, c, f.local, f.halfExtents, f.version});
         } else if (owner || !unchangedStatic(e)) {
             if (!owner) e.inFrame.reset();
             syncCollider(e, owner);
@@ -197,7 +199,7 @@ void BulletWorld::syncFromScene(double dt) {
             s->wanted.assign(s->built.begin(), s->built.begin() + static_cast<std::ptrdiff_t>(s->partsMatched));
         s->partsMatched = 0;
         s->partsDiverged = false;
-        if (bodyOn(s->owner->object()) != s.get()) { // on its way out of the scene
+        if (!s->standsForObject) { // on its way out of the scene
             s->wanted.clear();
             continue;
         }
@@ -212,11 +214,17 @@ void BulletWorld::syncFromScene(double dt) {
 void BulletWorld::wantPart(BodySlot& s, const Part& part) {
     // Most steps every part is as built: it is only counted, and the list of wanted parts is made
     // once one differs.
-    if (!s.partsDiverged) {
-        if (s.partsMatched < s.built.size() && s.built[s.partsMatched] == part) {
+    if (!s.partsDiverged && s.partsMatched < s.built.size()) {
+        Part& built = s.built[s.partsMatched];
+        // The same collider's box from the same working-out has the same values.
+        const bool same = built.serial == part.serial && built.boxVersion == part.boxVersion;
+        if (same || built == part) {
+            built.boxVersion = part.boxVersion;
             ++s.partsMatched;
             return;
         }
+    }
+    if (!s.partsDiverged) {
         s.wanted.assign(s.built.begin(), s.built.begin() + static_cast<std::ptrdiff_t>(s.partsMatched));
         s.partsDiverged = true;
     }
@@ -289,6 +297,7 @@ const BoxInFrame& BulletWorld::boxInBodyFrame(ColliderEntry& entry, const SceneO
         f.chain.push_back({o->localPosition(), o->localRotation(), o->localScale()});
     f.local = boxInFrame(frameScale, f.chain, box.center);
     f.halfExtents = halfExtentsAt(scaleBelow(frameScale, f.chain), box.size);
+    f.version = ++boxVersions_;
     return f;
 }
 

@@ -44,7 +44,12 @@ struct Part {
     Collider* collider = nullptr;
     Pose local;
     Vec3 halfExtents{0, 0, 0};
-    bool operator==(const Part&) const = default;
+    // Which working-out of the collider's box in its body's frame (BoxInFrame::version) these
+    // values were taken from: the same version, the same values. Not part of what the part is.
+    std::uint64_t boxVersion = 0;
+    bool operator==(const Part& o) const {
+        return serial == o.serial && collider == o.collider && local == o.local && halfExtents == o.halfExtents;
+    }
 };
 
 struct BodySlot {
@@ -65,6 +70,7 @@ struct BodySlot {
     std::uint64_t seenPoseVersion = ~std::uint64_t{0}; // the object's pose version at lastPose
     bool inWorld = false;
     bool live = false;       // at the last sync that looked (see BulletWorld::structureSeen_)
+    bool standsForObject = false; // ...and the body that stands for its object then
     bool moved = false;      // a kinematic move is under way this step
     btTransform moveTarget;  // ...and where it ends
     int depth = 0;      // parents write their poses back before their children
@@ -128,6 +134,7 @@ struct BoxInFrame {
     std::vector<LocalPose> chain; // the collider's object first
     Pose local;
     Vec3 halfExtents{0, 0, 0};
+    std::uint64_t version = 0; // a new one, unique in the world, each time local and halfExtents are worked out
 };
 
 // A collider taken up by the physics world, and its own collision object if it has one.
@@ -193,7 +200,7 @@ private:
     void syncBodyPose(BodySlot& s);
     static void wantPart(BodySlot& s, const Part& part);
     void syncCollider(ColliderEntry& entry, BodySlot* owner);
-    static const BoxInFrame& boxInBodyFrame(ColliderEntry& entry, const SceneObject& frame);
+    const BoxInFrame& boxInBodyFrame(ColliderEntry& entry, const SceneObject& frame);
     void makeColliderSlot(ColliderEntry& entry, RigidBody* follows, const Vec3& half, const Pose& scene,
                           const btTransform& pose);
     void buildCompound(BodySlot& s);
@@ -258,6 +265,7 @@ private:
     // on (a new parent, a destruction or removal marked): most steps nothing of that changes.
     bool structureChanged_ = true;
     std::uint64_t structureSeen_ = 0;
+    std::uint64_t boxVersions_ = 0; // the last BoxInFrame::version handed out
 
     std::vector<Touch> touching_; // this step's, sorted by pair; kept to save its memory
     std::vector<std::pair<std::uint64_t, std::uint64_t>> touchingBefore_; // sorted

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace mw {
@@ -16,8 +17,10 @@ public:
 
     void line(std::string_view text);
 
-    // Opens (truncates) the log file; lines logged before this stay in memory only.
+    // Opens the log file afresh (the last run's lines go); lines logged before this stay in
+    // memory only.
     bool openFile(const std::string& path);
+    // Closes the file, and waits for the last run's file to be gone.
     void closeFile();
 
     // stderr echo; tests turn it off to keep their output readable.
@@ -39,6 +42,7 @@ private:
     std::vector<std::string> lines_;
     std::size_t dropped_ = 0; // lines no longer kept, oldest first
     std::FILE* file_ = nullptr;
+    std::thread remover_; // removes the last run's file, moved aside
     bool echo_ = true;
 };
 

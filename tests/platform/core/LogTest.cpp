@@ -2,8 +2,10 @@
 // keeps every line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "support/TempDir.h"
@@ -36,6 +38,37 @@ TEST(DeviceLog, KeepsTheLastLinesInMemoryAndEveryLineInItsFile) {
     mw::LogCapture later;
     mw::logLine("after");
     EXPECT_EQ(later.lines(), std::vector<std::string>{"after"});
+}
+
+std::vector<std::string> fileLines(const std::string& path) {
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+}
+
+// Each run's file holds that run's lines only. The last run's file is moved aside and removed
+// on a thread rather than truncated, so none of it may show through, and nothing of it may be
+// left beside the new one, not even a name left from a run that died before removing it.
+TEST(DeviceLog, EachOpeningStartsTheFileAfreshAndLeavesNothingOfTheLastRun) {
+    mwtest::TempDir dir;
+    mw::LogCapture capture;
+    mw::DeviceLog& log = mw::deviceLog();
+    const std::string path = dir.file("log.txt");
+    ASSERT_TRUE(log.openFile(path));
+    for (int i = 0; i < 50; ++i) mw::logLine("a long line of the first run, number " + std::to_string(i));
+    log.closeFile();
+    { std::ofstream(path + ".old") << "left by a run that died\n"; }
+
+    ASSERT_TRUE(log.openFile(path));
+    mw::logLine("second run");
+    EXPECT_EQ(fileLines(path), std::vector<std::string>{"second run"}) << "while open";
+    log.closeFile();
+    EXPECT_EQ(fileLines(path), std::vector<std::string>{"second run"});
+    EXPECT_FALSE(std::filesystem::exists(path + ".old"));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"log.txt"});
 }
 
 } // namespace

@@ -373,8 +373,12 @@ int Application::runLoop(const Options& options, const InputScript& input) {
         // The dump is what the run was for; there is no point going on without it.
         if (!dumpError_.empty()) break;
         // The first frame is shown: the sounds not played yet can be made in the background
-        // now, no longer taking the processor from the start.
-        if (frames == 1) world_.subsystem<Audio>().startBackgroundWork();
+        // now, no longer taking the processor from the start, and the game controllers looked
+        // for (the pads found come with the next frame's events).
+        if (frames == 1) {
+            world_.subsystem<Audio>().startBackgroundWork();
+            if (session_) session_->window().startControllers();
+        }
     }
     if (recorder_ && !recorder_->finish()) {
         std::cerr << "marshwick: cannot write the replay to '" << printable(options.recordFile)

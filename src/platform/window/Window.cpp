@@ -54,10 +54,16 @@ std::string startVideo() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return error;
     }
-    // Controllers are a bonus: a machine without joystick support still plays from the keys.
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     started = true;
     return "";
+}
+
+// Controllers are a bonus: a machine without joystick support still plays from the keys.
+void startGameControllers() {
+    static bool started = false;
+    if (started) return;
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    started = true;
 }
 
 } // namespace
@@ -174,6 +180,8 @@ InputEvents Window::pollEvents() {
 }
 
 void Window::swapBuffers() { SDL_GL_SwapWindow(impl_->window); }
+
+void Window::startControllers() { startGameControllers(); }
 
 int Window::drawableWidth() const { return impl_->mapping.drawableWidth; }
 int Window::drawableHeight() const { return impl_->mapping.drawableHeight; }

@@ -33,6 +33,10 @@ public:
     // drawable pixels with the origin at the bottom left.
     InputEvents pollEvents();
     void swapBuffers();
+    // Starts looking for game controllers; those found are announced to the next poll. Called
+    // once the first frame is shown, since the device scan is time that frame need not wait
+    // for; until then only the keys and the pointer are read.
+    void startControllers();
 
     // The size the renderer draws at, in pixels.
     int drawableWidth() const;

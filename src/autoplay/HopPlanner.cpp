@@ -311,19 +311,25 @@ struct Planner {
         if (pressAt) *pressAt = -1;
         if (standSafe(s, s.ready, s.ready + restNeeded(depth))) out = worth(s, now);
         if (depth == 0) return out;
-        for (double wait : kWaits)
-            for (Move move : kMoves) {
-                const Step next = step(s, wait, move);
-                std::optional<float> value;
-                if (next.goal)
-                    value = kRowWorth * float(lanes.rows.size()) + kGoalWorth - kTimeCost * float(s.ready + wait - now);
-                else if (next.state)
-                    value = best(*next.state, depth - 1, now);
-                if (value && (!out || *value > *out)) {
-                    out = value;
-                    if (pressAt) *pressAt = s.ready + wait;
-                }
+        const auto consider = [&](double wait, Move move) {
+            const Step next = step(s, wait, move);
+            std::optional<float> value;
+            if (next.goal)
+                value = kRowWorth * float(lanes.rows.size()) + kGoalWorth - kTimeCost * float(s.ready + wait - now);
+            else if (next.state)
+                value = best(*next.state, depth - 1, now);
+            if (value && (!out || *value > *out)) {
+                out = value;
+                if (pressAt) *pressAt = s.ready + wait;
             }
+        };
+        for (double wait : kWaits)
+            for (Move move : kMoves) consider(wait, move);
+        // After the first hop too, the hop on may come later than the short waits: a hop
+        // along a platform now meets the next row's platform sooner.
+        if (depth == kDepth - 1)
+            if (const auto on = soonest(s, Move::Forward, kForwardLook); on && *on - s.ready > kWaits.back())
+                consider(*on - s.ready, Move::Forward);
         return out;
     }
 };
@@ -353,7 +359,11 @@ Decision planHop(const Lanes& lanes, const HopModel& hop, const FrogState& frog,
     // last plan timed (its first, or the one after the hop it made) is looked at again, on time.
     Decision decision;
     std::optional<float> bestValue;
-    if (planner.standSafe(frog, now, now + planner.restNeeded(kDepth))) bestValue = planner.worth(frog, now);
+    // Staying costs the time of a hop at least: the frog takes its next press later, and every
+    // hop in the other plans is charged its time. A stay worth the same as each plan's worth
+    // at its end held the frog on a verge while a way on stood open.
+    if (planner.standSafe(frog, now, now + planner.restNeeded(kDepth)))
+        bestValue = planner.worth(frog, now) - kTimeCost * float(hop.cycle);
     // `vary` favours each first move by a share of its own, whatever the wait before it: the
     // time a wait costs still counts in full, so a favoured move is never put off frame after
     // frame.

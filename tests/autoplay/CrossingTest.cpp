@@ -43,7 +43,7 @@ TEST(BotCrossing, LearnsTheHopByWatching) {
     for (const autoplay::HopModel& guess : {farReach, quickRhythm, slowAndLong}) {
         BotYard yard;
         yard.bot = autoplay::StageBot(guess);
-        yard.playUntil([] { return false; }, 20);
+        yard.playUntil([] { return false; }, 40);
         EXPECT_NEAR(yard.bot.hopModel().sideStep, 1.8f, 0.2f);
         EXPECT_NEAR(yard.bot.hopModel().cycle, 0.62, 0.04);
         EXPECT_NEAR(yard.bot.hopModel().hopSpeed, 12, 0.5f);

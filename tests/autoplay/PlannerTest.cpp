@@ -168,6 +168,25 @@ TEST(HopPlanner, AGoalHopIsTimedForTheRideIntoTheSlot) {
     EXPECT_LT(decision.wait, 3.2);
 }
 
+// A car about to leave the lanes at the high edge comes back in at the low one, where the frog
+// waits to hop: the plan sees it there, as it sees one far off that does not come round.
+TEST(HopPlanner, ACarLeavingOneEdgeComesInAtTheOther) {
+    struct Case {
+        float carZ;
+        bool forward;
+    };
+    for (const Case c : {Case{36.5f, false}, Case{10.0f, true}}) {
+        Lanes lanes = lanesOf({78, 73, 68});
+        lanes.hazards.push_back(hazard(c.carZ, 2.6f, 8, 71.4f, 74.6f));
+        FrogState frog;
+        frog.row = 0;
+        frog.x = 78;
+        frog.z = -35.5f;
+        const auto decision = autoplay::planHop(lanes, shippedFrog(), frog, -35.5f);
+        EXPECT_EQ(decision.move == Move::Forward, c.forward) << "car at z " << c.carZ;
+    }
+}
+
 // Something still straight ahead, a way round on either side worth the same: `vary` picks the
 // side, the same side every time for the same value.
 TEST(HopPlanner, VaryPicksAmongWaysWorthTheSame) {

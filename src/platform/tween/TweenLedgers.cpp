@@ -100,43 +100,66 @@ void TweenLedgers::rebase(Ledger& l, const SceneObject& object, Channel channel)
 }
 
 void TweenLedgers::write(Ledger& l, SceneObject& object, Channel channel, const glm::dvec3& shares) {
-    const glm::dvec3 total = combine(channel, l.settled, shares);
     switch (channel) {
-    case Channel::Position:
+    case Channel::Position: writeOn<Channel::Position>(l, object, shares); break;
+    case Channel::Scale: writeOn<Channel::Scale>(l, object, shares); break;
+    case Channel::Rotation: writeOn<Channel::Rotation>(l, object, shares); break;
+    }
+}
+
+template <Channel C> void TweenLedgers::writeOn(Ledger& l, SceneObject& object, const glm::dvec3& shares) {
+    const glm::dvec3 total = combine(C, l.settled, shares);
+    if constexpr (C == Channel::Position) {
         object.setLocalPosition(Vec3(l.base + total));
         l.written = object.localPosition();
-        break;
-    case Channel::Scale:
+    } else if constexpr (C == Channel::Scale) {
         object.setLocalScale(Vec3(l.base * total));
         l.written = object.localScale();
-        break;
-    case Channel::Rotation:
+    } else {
         object.setLocalRotation(l.baseRotation * turnsToRotation(total));
         l.writtenRotation = object.localRotation();
-        break;
     }
 }
 
 void TweenLedgers::contribute(SceneObject& object, Channel channel, std::uint64_t tween, const glm::dvec3& share) {
-    Ledger* found = find(object.id(), channel);
+    // Once per by-tween per frame (a car's every wheel): the channel is dispatched on once, so
+    // that the sums and the write below are each channel's own straight-line code.
+    switch (channel) {
+    case Channel::Position: contributeOn<Channel::Position>(object, tween, share); break;
+    case Channel::Scale: contributeOn<Channel::Scale>(object, tween, share); break;
+    case Channel::Rotation: contributeOn<Channel::Rotation>(object, tween, share); break;
+    }
+}
+
+template <Channel C>
+void TweenLedgers::contributeOn(SceneObject& object, std::uint64_t tween, const glm::dvec3& share) {
+    Ledger* found = find(object.id(), C);
     if (found)
-        rebase(*found, object, channel);
-    Ledger& l = found ? *found : open(object, channel);
+        rebase(*found, object, C);
+    Ledger& l = found ? *found : open(object, C);
     // The tween's share is set and all the shares combined in one walk, in the ledger's order.
-    glm::dvec3 all = identity(channel);
+    // The usual ledger holds one share, this tween's own (a wheel alone on its rotation): the
+    // same sum, identity combined with the share, without the walk.
+    glm::dvec3 all = identity(C);
+    if (l.shares.size() == 1 && l.shares.front().first == tween) {
+        l.shares.front().second = share;
+        all = combine(C, all, share);
+        writeOn<C>(l, object, all);
+        return;
+    }
     bool listed = false;
     for (auto& [id, s] : l.shares) {
         if (id == tween) {
             s = share;
             listed = true;
         }
-        all = combine(channel, all, s);
+        all = combine(C, all, s);
     }
     if (!listed) {
         l.shares.emplace_back(tween, share);
-        all = combine(channel, all, share);
+        all = combine(C, all, share);
     }
-    write(l, object, channel, all);
+    writeOn<C>(l, object, all);
 }
 
 void TweenLedgers::overwritten(SceneObject& object, Channel channel) {

@@ -62,6 +62,8 @@ private:
     static void rebase(Ledger& l, const SceneObject& object, Channel channel);
     // Writes base (+ or x) the settled shares and `shares`, the running shares combined.
     static void write(Ledger& l, SceneObject& object, Channel channel, const glm::dvec3& shares);
+    template <Channel C> static void writeOn(Ledger& l, SceneObject& object, const glm::dvec3& shares);
+    template <Channel C> void contributeOn(SceneObject& object, std::uint64_t tween, const glm::dvec3& share);
 
     // Looked up for every by-tween every frame: by the object's slot number, with no hashing.
     // A closed ledger's place is reused, shares list and all, so a looping by-tween that settles

@@ -24,10 +24,15 @@ constexpr double kDiveGuess = 4.0;
 // to end or twice, it is taken to last this long and to come back this often.
 constexpr double kGlideEarly = 2.2, kGlideLate = 0.2;
 constexpr double kGlideGuess = 6.0, kGlidePeriodGuess = 20.0;
-// A crocodile's jaw opens 10 to 12 s after the last time (the first time after the stage
-// starts, three quarters of a second later); the bite holds from then until it has shut.
+// A crocodile bites 10 to 12 s after the last time (the first time, that long after the stage
+// starts and three quarters of a second more); the bite holds from then until its jaw has
+// shut. Its jaw snaps for kTellLead before each bite, seen within kTellSeen: a bite due sooner
+// than its tell could show is not coming then.
 constexpr double kBiteMin = 10, kBiteMax = 12, kFirstBiteLag = 0.75;
 constexpr double kBiteEarly = 0.3, kBiteLate = 1.2;
+constexpr double kTellLead = 0.75, kTellSeen = 0.1;
+// A bite whose tell has been seen comes at a known moment: kept clear of more narrowly.
+constexpr double kToldEarly = 0.1, kToldLate = 1.0;
 
 // What comes out of one place beyond the edge comes again: between the shortest and longest
 // gaps seen (until one has been seen, a guess), give or take a little.
@@ -54,9 +59,14 @@ std::vector<Window> unsafeTimes(const Motion& m, double now, double sceneStart) 
             out.push_back({at - kGlideEarly, at + length + kGlideLate});
     }
     if (m.hasJaw) {
-        const double last = m.lastBite > -1e8 ? m.lastBite : sceneStart + kFirstBiteLag;
-        for (int k = 1; last + kBiteMin * k < now + kHorizon; ++k)
-            out.push_back({last + kBiteMin * k - kBiteEarly, last + kBiteMax * k + kBiteLate});
+        const bool told = m.lastTell > -1e8;
+        const double last = told ? m.lastTell + kTellLead : sceneStart + kFirstBiteLag;
+        if (told && now < last + kToldLate) out.push_back({last - kToldEarly, last + kToldLate});
+        const double untold = now + kTellLead - kTellSeen;
+        for (int k = 1; last + kBiteMin * k < now + kHorizon; ++k) {
+            const double from = std::max(last + kBiteMin * k, untold), to = last + kBiteMax * k;
+            if (from <= to) out.push_back({from - kBiteEarly, to + kBiteLate});
+        }
     }
     return out;
 }

@@ -18,8 +18,11 @@ constexpr double kForget = 2.0;
 constexpr float kMoving = 0.3f;
 // Deeper than this below its highest, what a frog stands on takes it under the water.
 constexpr float kDeep = 1.2f;
-// A part turned this far (radians) from its rest is moving: a jaw that opens.
+// A part turned this far (radians) from its rest is moving: a jaw that snaps or opens. One
+// that moves again after standing still this long (s) begins a new tell; the jaw passes its
+// rest between snaps and the bite.
 constexpr float kPartMoved = 0.005f;
+constexpr double kJawQuiet = 1.5;
 // Hazards that come out within this of one another come from one place; one this far beyond
 // a screen edge is outside the lanes.
 constexpr float kSameSpawn = 3.0f;
@@ -97,13 +100,15 @@ void MotionTracker::see(const Seen& seen, double now) {
         }
     }
 
-    // A jaw at rest, then turned away from it: a bite begins.
+    // A jaw that has stood at rest a while, then turns away from it: a tell begins.
     if (seen.partTurn >= 0) {
         t.hasJaw = true;
         t.restTurn = std::min(t.restTurn, seen.partTurn);
-        const bool biting = seen.partTurn - t.restTurn > kPartMoved;
-        if (biting && !t.biting) t.lastBite = now;
-        t.biting = biting;
+        const bool moving = seen.partTurn - t.restTurn > kPartMoved;
+        if (moving && !t.jawMoving && now - t.jawStillSince >= kJawQuiet) t.lastTell = now;
+        if (!moving && t.jawMoving) t.jawStillSince = now;
+        if (!moving && t.jawStillSince < -1e8) t.jawStillSince = now;
+        t.jawMoving = moving;
     }
 
     const float sizeX = box.max.x - box.min.x;
@@ -162,7 +167,7 @@ Motion MotionTracker::motionOf(std::uint64_t key) const {
     m.glideLength = t.gliding ? std::max(t.glideLength, now_ - t.lastGlide) : t.glideLength;
     m.glidePeriod = t.glidePeriod;
     m.hasJaw = t.hasJaw;
-    m.lastBite = t.lastBite;
+    m.lastTell = t.lastTell;
     m.turning = t.turning;
     return m;
 }

@@ -5,7 +5,7 @@
 // its drift is kept and measured afresh from there. What it keeps of each object's past: the
 // stretch of the lane it has been seen on and whether it has turned back (a snake, a gliding
 // island or goal swings to and fro), when it last went under and how often it does (a diving
-// turtle keeps a rhythm), and when its jaw last moved (a crocodile bites).
+// turtle keeps a rhythm), and when its jaw last began to move (a crocodile's tell of a bite).
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -34,7 +34,9 @@ struct Motion {
     // away and back), like the dives.
     double lastGlide = -1e9, glideLength = 0, glidePeriod = 0;
     bool hasJaw = false;       // it has a moving trigger part: a crocodile
-    double lastBite = -1e9;    // when its jaw last began to move
+    // When its jaw last began to move after standing still a while: a crocodile's jaw snaps
+    // before it bites, and opens for the bite straight after.
+    double lastTell = -1e9;
     bool turning = false;      // its box changed shape as it turned (a turning bridge)
 };
 
@@ -80,8 +82,8 @@ private:
         double lastGlide = -1e9, glideLength = 0, glidePeriod = 0;
         bool hasJaw = false;
         float restTurn = 1e9f;
-        bool biting = false;
-        double lastBite = -1e9;
+        bool jawMoving = false;
+        double jawStillSince = -1e9, lastTell = -1e9;
         float sizeX = -1;
         bool turning = false;
     };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include "autoplay/HopPlanner.h"
@@ -98,11 +99,18 @@ TEST(BotHazards, WaitsForADivingTurtleInsteadOfHoppingOnIt) {
     }
 }
 
-// A crocodile whose jaw opens at 11.75 s: not before 10 s after that again.
+// A crocodile that bites at 11.75 s, as the shipped one does: its jaw snaps three times from
+// 11 s (to 0.056 rad and back, 0.23 s each), then opens for the bite and shuts by 12.75 s. It
+// bites again 10 to 12 s later.
 SceneView crocLane(double t) {
     SceneView view = stage();
     Seen croc{9, boxAt(kRiverX, 0, 4.5f)};
-    croc.partTurn = t >= 11.75 && t < 12.75 ? 0.5f : 0.0f;
+    croc.partTurn = 0;
+    if (t >= 11 && t < 11.7) {
+        const double phase = std::fmod(t - 11, 0.7 / 3) / (0.7 / 3);
+        croc.partTurn = float(0.056 * (1 - std::abs(2 * phase - 1)));
+    }
+    if (t >= 11.75 && t < 12.75) croc.partTurn = 0.14f;
     view.platforms.push_back(croc);
     return view;
 }
@@ -117,11 +125,16 @@ TEST(BotHazards, CrocodileBitesAreKeptClearOf) {
         {5, 5, 10.4, false},    // no bite seen yet: none before 10.75 s into the stage
         {5, 10.7, 10.8, true},  // the first may come then
         {5, 13.2, 13.3, true},  // or as late as 12.75, and it holds a second
+        {10.5, 10.5, 10.8, false}, // no snaps by 10.5: not at 10.75, whose would have begun at 10
+        {11.3, 11.6, 11.7, true},  // the jaw snaps: the bite is on its way, not past
+        {11.3, 12.6, 12.7, true},  // and holds until the jaw has shut
         {13, 13.1, 19, false},   // seen at 11.75: the next is 10 to 12 s later
         {18, 18, 21.4, false},
         {18, 21.6, 21.7, true},
         {18, 24.8, 24.9, true},
         {18, 25.0, 25.5, false},
+        {22.5, 22.5, 22.8, false}, // no snaps by 22.5: neither 21.75 nor 22.75 comes
+        {22.5, 23.5, 23.6, true},  // 23.75 still may
     };
     for (const Case& c : cases) {
         MotionTracker tracker;

@@ -113,13 +113,17 @@ SceneView readScene(const mw::World& world) {
         for (const Seen& seen : seenWithTag(world, tag)) view.hazards.push_back(seen);
     for (const char* tag : {game::tags::kRiverObject, game::tags::kPier})
         for (const Seen& seen : seenWithTag(world, tag)) view.platforms.push_back(seen);
-    // Water stands still; a death object of the river drifts with the lane like a vehicle.
+    // Water stands still; a death object of the river drifts with the lane like a vehicle. One
+    // whose renderer is off is left out: a player can't see it coming, so neither may the bot.
     for (const mw::SceneObject* object : world.findAllWithTag(game::tags::kWater))
         if (auto box = worldBox(*object)) {
-            if (object->getComponent<mw::RigidBody>())
-                view.hazards.push_back({keyOf(*object), *box, -1});
-            else
+            if (!object->getComponent<mw::RigidBody>()) {
                 view.water.push_back(*box);
+                continue;
+            }
+            std::optional<Box> shown;
+            meshesOf(*object, shown);
+            if (shown) view.hazards.push_back({keyOf(*object), *box, -1});
         }
 
     // Solid boxes that nothing moves are the ground the frog stands on.

@@ -14,6 +14,8 @@
 #include "autoplay/SceneView.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace bottest {
 namespace {
@@ -271,6 +273,30 @@ TEST(BotHazards, ReadsJawsPiersEdgesPadsAndSprings) {
     jaw->setLocalEulerAngles({-50, 0, 0});
     view = autoplay::readScene(world);
     EXPECT_NEAR(view.platforms[0].partTurn, glm::radians(50.0f), 0.01f);
+}
+
+// A death object drifting in the river is a hazard while it is drawn; with its renderer off
+// (an unseen undertow) the bot knows no more of it than a player does. Still water is water.
+TEST(BotHazards, AnUnseenDeathObjectIsNotKnown) {
+    mw::World world;
+    mw::SceneObject& water = world.createObject("Drown");
+    water.setTag("RvrDeath");
+    water.setPosition({60, -3, 0});
+    water.addComponent<mw::BoxCollider>().isTrigger = true;
+    mw::SceneObject& undertow = world.createObject("Undertow");
+    undertow.setTag("RvrDeath");
+    undertow.setPosition({60, 0, 5});
+    undertow.addComponent<mw::RigidBody>().isKinematic = true;
+    undertow.addComponent<mw::BoxCollider>().isTrigger = true;
+    mw::MeshRenderer& mesh = undertow.addComponent<mw::MeshRenderer>();
+
+    SceneView view = autoplay::readScene(world);
+    EXPECT_EQ(view.water.size(), 1u);
+    EXPECT_EQ(view.hazards.size(), 1u);
+    mesh.setEnabled(false);
+    view = autoplay::readScene(world);
+    EXPECT_EQ(view.water.size(), 1u);
+    EXPECT_TRUE(view.hazards.empty());
 }
 
 } // namespace

@@ -61,19 +61,26 @@ void World::physicsPhase() {
 }
 
 void World::startPhase() {
-    // A start may create objects whose behaviours also start this frame, so walk by index.
-    std::vector<Behaviour*> waiting;
+    // A behaviour waits here until it is enabled on an active object. When nothing has joined
+    // the list and no object's activity nor any component's enabled flag has changed since the
+    // last walk, every one still waiting would be found waiting again: the walk is skipped.
+    if (startScanVersion_ == activationVersion_) return;
+    startScanVersion_ = activationVersion_;
+    // A start may create objects whose behaviours also start this frame, so walk by index. A
+    // start that changes anything a waiting behaviour depends on raises the version again, so
+    // the next frame walks anew.
+    startWaiting_.clear();
     for (std::size_t i = 0; i < unstarted_.size(); ++i) {
         Behaviour* b = unstarted_[i];
         if (b->removing_) continue;
         if (!b->isActiveAndEnabled()) {
-            waiting.push_back(b);
+            startWaiting_.push_back(b);
             continue;
         }
         b->started_ = true;
         b->start();
     }
-    unstarted_ = std::move(waiting);
+    unstarted_.swap(startWaiting_);
 }
 
 void World::tickPhase(const std::vector<Behaviour*>& list, void (Behaviour::*hook)()) {
@@ -102,6 +109,7 @@ void World::attach(SceneObject& object, Component& component) {
         if (hooks.update) updateTicks_.push_back(b);
         if (hooks.lateUpdate) lateTicks_.push_back(b);
         unstarted_.push_back(b);
+        ++activationVersion_;
     }
     if (object.live_ && object.activeInHierarchy_) wake(component);
 }
@@ -120,6 +128,7 @@ void World::wake(Component& c) {
 void World::bringToLife(SceneObject& object) {
     if (object.live_ || object.destroying_) return;
     object.live_ = true;
+    ++activationVersion_;
     SceneObject* parent = object.parent();
     object.activeInHierarchy_ = object.activeSelf_ && (!parent || parent->activeInHierarchy_);
     if (object.activeInHierarchy_)
@@ -142,6 +151,7 @@ void World::refreshActivation(SceneObject& object) {
     const bool active = object.activeSelf_ && (!parent || parent->activeInHierarchy_);
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
+    ++activationVersion_;
     if (active) {
         for (std::size_t i = 0; i < object.components_.size(); ++i) wake(*object.components_[i]);
     } else {
@@ -155,6 +165,7 @@ void World::refreshActivation(SceneObject& object) {
 }
 
 void World::componentEnabledChanged(Component& c) {
+    ++activationVersion_;
     if (!c.object_->live_ || !c.object_->activeInHierarchy_) return;
     if (c.enabled_) {
         wake(c);
@@ -175,6 +186,7 @@ void World::markRemove(Component& component) {
     if (component.removing_) return;
     component.removing_ = true;
     ++structureVersion_;
+    ++activationVersion_;
     pendingRemove_.push_back(ComponentHandle(&component));
 }
 
@@ -204,6 +216,7 @@ void World::destroyPending() {
 void World::destroyTree(SceneObject& object, std::vector<Component*>& dead, std::vector<ObjectId>& freed) {
     object.destroying_ = true;
     ++structureVersion_;
+    ++activationVersion_;
     for (SceneObject* child : object.children()) destroyTree(*child, dead, freed);
     for (auto& c : object.components_) {
         c->removing_ = true;

@@ -183,6 +183,13 @@ private:
     // class overrides that hook (most use one or two of the three). Pointers stay valid until removal.
     std::vector<Behaviour*> fixedTicks_, updateTicks_, lateTicks_;
     std::vector<Behaviour*> unstarted_;
+    // Goes up whenever a behaviour may have become able to start: one added to unstarted_, an
+    // object brought to life or its activity changed, a component enabled or disabled or marked
+    // for removal. The start phase walks unstarted_ only when it differs from the value it saw
+    // at its last walk.
+    std::uint64_t activationVersion_ = 0;
+    std::uint64_t startScanVersion_ = ~std::uint64_t{0};
+    std::vector<Behaviour*> startWaiting_; // the start phase's list in the making, kept for its capacity
     std::vector<ObjectId> pendingDestroy_;
     std::vector<ComponentHandle> pendingRemove_;
     int buildDepth_ = 0;

@@ -1,6 +1,10 @@
 // The order of one frame, and which behaviours each phase reaches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 #include "support/Recorder.h"
 
 using namespace mw;
@@ -72,6 +76,100 @@ TEST(FrameOrder, StartRunsOnlyOnActiveObjectsAndBeforeTheFirstTick) {
     EXPECT_EQ(j, (Journal{"s.awake", "s.onEnable"}));
     world.frame(0.01);
     EXPECT_EQ(j, (Journal{"s.awake", "s.onEnable", "s.start", "s.update", "s.lateUpdate"}));
+}
+
+// The start phase skips its walk while nothing a waiting behaviour depends on has changed; each
+// way a waiting behaviour can become able to start must still start it, after frames in which
+// the walk was skipped, and in the next start phase (not later).
+TEST(FrameOrder, AWaitingBehaviourStartsAfterIdleFramesHoweverItWakes) {
+    struct Waker : Behaviour {
+        std::function<void()> onStart, onUpdate;
+        void start() override {
+            if (onStart) onStart();
+        }
+        void update() override {
+            if (onUpdate) std::exchange(onUpdate, nullptr)();
+        }
+    };
+    struct Scene {
+        SceneObject* parent;
+        SceneObject* own;
+        mwtest::Recorder* waiting;
+    };
+    struct Case {
+        const char* how;
+        bool parentActive, ownActive, enabled;
+        std::function<void(World&, Scene&)> wake; // run between frames, after the idle ones
+        int frames = 1; // until the start phase that must start it: 2 when it wakes during the next frame
+    };
+    const Case cases[] = {
+        {"its object activated", true, false, true, [](World&, Scene& s) { s.own->setActive(true); }},
+        {"its parent activated", false, true, true, [](World&, Scene& s) { s.parent->setActive(true); }},
+        {"the behaviour enabled", true, true, false, [](World&, Scene& s) { s.waiting->setEnabled(true); }},
+        {"moved under an active parent", false, true, true,
+         [](World& w, Scene& s) { s.own->setParent(&w.createObject("awake parent")); }},
+        {"activated by a start earlier in the same phase", true, false, true,
+         [](World& w, Scene& s) {
+             // Made after the waiting one, so its start runs after the waiting one was passed over.
+             w.createObject("waker").addComponent<Waker>().onStart = [&s] { s.own->setActive(true); };
+         },
+         2},
+        {"activated in an update", true, false, true,
+         [](World& w, Scene& s) {
+             auto& waker = w.createObject("waker").addComponent<Waker>();
+             w.frame(0.01); // the waker starts
+             waker.onUpdate = [&s] { s.own->setActive(true); };
+         },
+         2},
+        {"activated and deactivated again, then activated", true, false, true,
+         [](World& w, Scene& s) {
+             s.own->setActive(true);
+             s.own->setActive(false);
+             w.frame(0.01);
+             s.own->setActive(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        Journal j;
+        World world;
+        Scene s{};
+        {
+            World::BuildScope scope(world);
+            s.parent = &world.createObject("parent");
+            s.own = &world.createObject("own", s.parent);
+            s.waiting = &s.own->addComponent<mwtest::Recorder>();
+            s.waiting->journal = &j;
+            s.waiting->label = "w";
+            s.waiting->setEnabled(c.enabled);
+            s.parent->setActive(c.parentActive);
+            s.own->setActive(c.ownActive);
+        }
+        for (int i = 0; i < 3; ++i) world.frame(0.01);
+        EXPECT_EQ(std::count(j.begin(), j.end(), "w.start"), 0) << c.how << ": started while it could not";
+        c.wake(world, s);
+        for (int i = 1; i < c.frames; ++i) world.frame(0.01);
+        EXPECT_EQ(std::count(j.begin(), j.end(), "w.start"), 0) << c.how << ": started before it could";
+        world.frame(0.01);
+        EXPECT_EQ(std::count(j.begin(), j.end(), "w.start"), 1) << c.how << ": not started in the next start phase";
+        world.frame(0.01);
+        EXPECT_EQ(std::count(j.begin(), j.end(), "w.start"), 1) << c.how << ": not started exactly once by the frame after";
+    }
+}
+
+// A behaviour added to a live object after frames with nothing waiting starts next frame.
+TEST(FrameOrder, ABehaviourAddedAfterIdleFramesStarts) {
+    Journal j;
+    World world;
+    mwtest::addRecorder(world, j, "a");
+    for (int i = 0; i < 3; ++i) world.frame(0.01);
+    SceneObject& later = world.createObject("later");
+    for (int i = 0; i < 2; ++i) world.frame(0.01);
+    auto& r = later.addComponent<mwtest::Recorder>();
+    r.journal = &j;
+    r.label = "b";
+    r.tickHooks = false;
+    world.frame(0.01);
+    EXPECT_EQ(j, (Journal{"a.awake", "a.onEnable", "a.start", "b.start"}));
 }
 
 TEST(FrameOrder, ObjectMadeDuringATickStartsBeforeItsOwnFirstTick) {

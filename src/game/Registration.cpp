@@ -23,6 +23,7 @@
 #include "frontend/UIbtnSlecSFX.h"
 #include "frog/CmFllw.h"
 #include "frog/CtrlBttns.h"
+#include "frog/CtrlBttnsPlace.h"
 #include "frog/DeathHeadMgr.h"
 #include "frog/FrogCtrl.h"
 #include "game/Tags.h"
@@ -73,6 +74,7 @@ void registerTypes() {
     components.add<StarCollObj>();
     components.add<CmFllw>();
     components.add<CtrlBttns>();
+    components.add<CtrlBttnsPlace>();
     components.add<FrogCtrl>();
     components.add<DeathHeadMgr>();
     registerWorldTypes();

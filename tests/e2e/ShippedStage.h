@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/Registration.h"
+#include "platform/app/Platform.h"
 #include "platform/app/EngineComponents.h"
 #include "platform/content/FileContent.h"
 #include "platform/core/World.h"
@@ -20,11 +21,13 @@ struct ShippedStage {
     mw::FileContent content{std::string(MW_SOURCE_DIR) + "/content"};
     mw::World world;
 
-    explicit ShippedStage(const std::string& scene, int screenWidth = 1280, int screenHeight = 720) {
+    explicit ShippedStage(const std::string& scene, int screenWidth = 1280, int screenHeight = 720,
+                          const std::string& platform = mw::Platform::kDefaultName) {
         game::registerTypes();
         mw::registerEngineComponents();
         mwtest::resetGameStatics();
         world.setScreenSize(screenWidth, screenHeight);
+        mw::Platform::of(world).setPlatformName(platform);
         world.addContentSource(content);
         std::string error;
         EXPECT_TRUE(world.loadSceneNow(scene, &error)) << error;

@@ -119,6 +119,18 @@ bool unchangedStatic(const ColliderEntry& e) {
            s->proxy.layer == object.layer() && s->seenBox == c.localBox();
 }
 
+// Whether the body's next part is as its compound was built with it, told without working
+// anything out: a box on the body's own object (the usual case) depends only on the box and the
+// body's scale, so while those are as they were when it was worked out, so is the part.
+bool partAsBuilt(const ColliderEntry& e, const BodySlot& s) {
+    if (s.partsDiverged || s.partsMatched >= s.built.size()) return false;
+    const Part& built = s.built[s.partsMatched];
+    const BoxInFrame* f = e.inFrame.get();
+    const SceneObject& frame = s.owner->object();
+    return f && built.serial == e.serial && built.boxVersion == f->version && f->frame == &frame && f->chain.empty() &&
+           f->frameScale == frame.lossyScale() && f->box == e.collider->localBox();
+}
+
 } // namespace
 
 void BulletWorld::syncFromScene(double dt) {
@@ -159,6 +171,12 @@ void BulletWorld::syncFromScene(double dt) {
             leaveWorld(*s);
             continue;
         }
+        // Most steps a body is where the last step wrote it, and no move is asked for.
+        const RigidBody& rb = *s->owner;
+        if (rb.object().poseVersion() == s->seenPoseVersion && !rb.targetPosition_ && !rb.targetRotation_) {
+            s->moved = false;
+            continue;
+        }
         syncBodyPose(*s);
     }
     if (writeOrderDirty_) {
@@ -182,6 +200,10 @@ void BulletWorld::syncFromScene(double dt) {
         BodySlot* owner = e.owner;
         if (owner && !c->isTrigger) {
             if (e.slot) dropColliderSlot(e);
+            if (partAsBuilt(e, *owner)) {
+                ++owner->partsMatched;
+                continue;
+            }
             const BoxInFrame& f = boxInBodyFrame(e, owner->owner->object());
             wantPart(*owner, {e.serial, c, f.local, f.halfExtents, f.version});
         } else if (owner || !unchangedStatic(e)) {
@@ -531,23 +553,26 @@ void BulletWorld::writeBack() {
         }
         SceneObject& object = s->owner->object();
         const btTransform& t = body.getWorldTransform();
-        object.setPosition(toVec3(t.getOrigin()));
-        writeRotation(*s, object, t.getBasis());
+        // As setPosition works the local position out, with the parent looked up once for the
+        // position and the rotation.
+        const SceneObject* parent = object.parent();
+        const Vec3 position = toVec3(t.getOrigin());
+        object.setLocalPosition(parent ? Vec3(parent->worldToLocal() * glm::vec4(position, 1)) : position);
+        writeRotation(*s, object, parent, t.getBasis());
         s->lastPose = scenePose(object);
         s->seenPoseVersion = object.poseVersion();
     }
 }
 
-void BulletWorld::writeRotation(BodySlot& s, SceneObject& object, const btMatrix3x3& basis) {
+void BulletWorld::writeRotation(BodySlot& s, SceneObject& object, const SceneObject* parent, const btMatrix3x3& basis) {
     // Most bodies never turn (their rotation is frozen, or a kinematic one only slides): the same
     // rotation under the same, unmoved parent gives the same local rotation, bit for bit, so it is
     // not worked out again.
-    const SceneObject* parent = object.parent();
     const ObjectId parentId = parent ? parent->id() : ObjectId{};
     const std::uint64_t parentVersion = parent ? parent->poseVersion() : 0;
     BodySlot::WrittenRotation& w = s.writtenRotation;
-    if (w.known && sameBits(w.basis, basis) && sameBits(w.local, object.localRotation()) && w.parent == parentId &&
-        w.parentVersion == parentVersion)
+    if (w.known && w.parent == parentId && w.parentVersion == parentVersion && sameBits(w.basis, basis) &&
+        sameBits(w.local, object.localRotation()))
         return;
     btQuaternion rotation;
     basis.getRotation(rotation);

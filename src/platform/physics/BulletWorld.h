@@ -210,7 +210,7 @@ private:
     void applyForces();
     static void startKinematicMoves(btDynamicsWorld* dynamics, btScalar dt);
     void writeBack();
-    static void writeRotation(BodySlot& s, SceneObject& object, const btMatrix3x3& basis);
+    static void writeRotation(BodySlot& s, SceneObject& object, const SceneObject* parent, const btMatrix3x3& basis);
     // contacts of one-box bodies as a compound of one would have them (BulletPlainBoxes.cpp)
     void preparePlainBoxContacts();
     // continuous collision (BulletContinuous.cpp)

@@ -153,3 +153,58 @@ TEST(GravityAndRest, MovedStaticColliderIsReReadBeforeTheStep) {
         EXPECT_NEAR(crate.position().y, -2.0f, 0.03f);
     }
 }
+
+TEST(GravityAndRest, ARestingBodyTakesUpEveryChangeMadeToItBetweenSteps) {
+    // A body written back by the last step and not touched since is passed over by the next
+    // sync; each of these touches it, and the body must be found where the change leaves it.
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject& crate, SceneObject& holder, World& world)> change;
+        Vec2 expected; // x and height at rest, 100 steps later (ground top at 0.5)
+    };
+    const Case cases[] = {
+        {"nothing", [](SceneObject&, SceneObject&, World&) {}, {0, 1}},
+        {"teleported by a behaviour", [](SceneObject& c, SceneObject&, World&) { c.setPosition({3, 1.5f, 0}); }, {3, 1}},
+        {"its parent moved", [](SceneObject&, SceneObject& h, World&) { h.setLocalPosition({-2, 0, 0}); }, {-2, 1}},
+        {"its parent scaled", [](SceneObject&, SceneObject& h, World&) { h.setLocalScale({1, 2, 1}); }, {0, 1.5f}},
+        {"its own scale", [](SceneObject& c, SceneObject&, World&) { c.setLocalScale({1, 3, 1}); }, {0, 2}},
+        {"its box grown", [](SceneObject& c, SceneObject&, World&) { c.getComponent<BoxCollider>()->size = {1, 2, 1}; }, {0, 1.5f}},
+        {"its box's centre raised",
+         [](SceneObject& c, SceneObject&, World&) { c.getComponent<BoxCollider>()->center = {0, 1, 0}; }, {0, 0}},
+        {"its box disabled for a step and enabled again",
+         [](SceneObject& c, SceneObject&, World& w) {
+             c.getComponent<BoxCollider>()->setEnabled(false);
+             steps(w, 1);
+             c.getComponent<BoxCollider>()->setEnabled(true);
+         },
+         {0, 1}},
+        {"re-parented under a shelf further on",
+         [](SceneObject& c, SceneObject&, World& w) {
+             SceneObject& shelf = w.createObject("Shelf");
+             shelf.setPosition({4, 0, 0});
+             c.setParent(&shelf, false);
+         },
+         {4, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        box(world, "Ground", {0, 0, 0}, Motion::Static, {20, 1, 20});
+        SceneObject& holder = world.createObject("Holder");
+        SceneObject& crate = box(world, "Crate", {0, 1, 0}, Motion::Dynamic, {1, 1, 1}, false, &holder);
+        bodyOf(crate).freezeRotationX = bodyOf(crate).freezeRotationZ = true;
+        steps(world, 50);
+        c.change(crate, holder, world);
+        steps(world, 100);
+        EXPECT_NEAR(crate.position().x, c.expected.x, 0.05f);
+        EXPECT_NEAR(crate.position().y, c.expected.y, 0.05f);
+    }
+    // And a box taken away: the body falls through the ground.
+    World world;
+    box(world, "Ground", {0, 0, 0}, Motion::Static, {20, 1, 20});
+    SceneObject& crate = box(world, "Crate", {0, 1, 0});
+    steps(world, 50);
+    crate.getComponent<BoxCollider>()->setEnabled(false);
+    steps(world, 50);
+    EXPECT_LT(crate.position().y, -2.0f);
+}

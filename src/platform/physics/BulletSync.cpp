@@ -289,12 +289,23 @@ void BulletWorld::syncBodyPose(BodySlot& s) {
 
 void BulletWorld::startKinematicMoves(btDynamicsWorld* dynamics, btScalar dt) {
     // Runs inside the step, after Bullet has set every kinematic body's velocity to zero.
+    // The velocities are Bullet's calculateVelocity's, step for step; only its turn (axis and
+    // angle, from the two rotations alone) is kept and worked out again only when either
+    // rotation differs from the last move's, bit for bit: a body that only slides has the same
+    // two every step.
     auto& self = *static_cast<BulletWorld*>(dynamics->getWorldUserInfo());
     for (BodySlot* s : self.kinematicMoves_) {
-        btVector3 linear, angular;
-        btTransformUtil::calculateVelocity(s->body->getWorldTransform(), s->moveTarget, dt, linear, angular);
-        s->body->setLinearVelocity(linear);
-        s->body->setAngularVelocity(angular);
+        const btTransform& from = s->body->getWorldTransform();
+        const btTransform& to = s->moveTarget;
+        BodySlot::MoveTurn& turn = s->moveTurn;
+        if (!turn.known || !sameBits(turn.from, from.getBasis()) || !sameBits(turn.to, to.getBasis())) {
+            btTransformUtil::calculateDiffAxisAngle(from, to, turn.axis, turn.angle);
+            turn.from = from.getBasis();
+            turn.to = to.getBasis();
+            turn.known = true;
+        }
+        s->body->setLinearVelocity((to.getOrigin() - from.getOrigin()) / dt);
+        s->body->setAngularVelocity(turn.axis * turn.angle / dt);
     }
 }
 

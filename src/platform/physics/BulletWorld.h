@@ -73,6 +73,13 @@ struct BodySlot {
     bool standsForObject = false; // ...and the body that stands for its object then
     bool moved = false;      // a kinematic move is under way this step
     btTransform moveTarget;  // ...and where it ends
+    // The turn of the last kinematic move and the two rotations it was worked out from.
+    struct MoveTurn {
+        bool known = false;
+        btMatrix3x3 from, to;
+        btVector3 axis{0, 0, 0};
+        btScalar angle = 0;
+    } moveTurn;
     int depth = 0;      // parents write their poses back before their children
     // The fields as last applied, so that a change is noticed at the next step.
     struct Applied {

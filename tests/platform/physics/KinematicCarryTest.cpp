@@ -70,6 +70,30 @@ TEST(KinematicCarry, TurningPlatformTurnsItsRider) {
     EXPECT_LT(glm::length(Vec3(crate.position().x, 0, crate.position().z)), 0.05f);
 }
 
+TEST(KinematicCarry, AMoveReportsTheSpeedsOfItsSlideAndTurnAsTheyChange) {
+    // The turn of a move is kept while its rotations stay the same; it must follow every change.
+    World world;
+    SceneObject& raft = box(world, "Raft", {0, 0, 0}, Motion::Kinematic, {4, 0.5f, 4});
+    auto& drift = raft.addComponent<Drift>();
+    struct Phase {
+        const char* what;
+        float slide; // metres per second along x
+        float spin;  // degrees per second about y
+    };
+    const Phase phases[] = {
+        {"sliding", 1, 0}, {"turning", 1, 45}, {"sliding again", 1, 0}, {"turning back", 1, -90}, {"still", 0, 0},
+    };
+    for (const Phase& p : phases) {
+        SCOPED_TRACE(p.what);
+        drift.velocity = {p.slide, 0, 0};
+        drift.spin = p.spin;
+        steps(world, 10);
+        EXPECT_NEAR(bodyOf(raft).velocity().x, p.slide, 1e-3f);
+        EXPECT_NEAR(bodyOf(raft).angularVelocity().y, glm::radians(p.spin), 1e-3f);
+        EXPECT_NEAR(bodyOf(raft).angularVelocity().x, 0.0f, 1e-4f);
+    }
+}
+
 TEST(KinematicCarry, TeleportedKinematicBodyFlingsNothing) {
     World world;
     SceneObject& raft = box(world, "Raft", {0, 0, 0}, Motion::Kinematic, {4, 0.5f, 4});

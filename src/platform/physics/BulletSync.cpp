@@ -360,8 +360,10 @@ void BulletWorld::syncCollider(ColliderEntry& entry, BodySlot* owner) {
 
     if (entry.slot) {
         ColliderSlot& s = *entry.slot;
-        if (!s.follows && s.proxy.trigger == trigger && s.proxy.layer == layer && s.halfExtents == half) {
-            if (scene != s.pose) {
+        if (!s.follows && s.proxy.trigger == trigger && s.proxy.layer == layer) {
+            const bool resized = s.halfExtents != half;
+            if (resized) resizeInPlace(s, half);
+            if (resized || scene != s.pose) {
                 s.pose = scene;
                 s.object->setWorldTransform(pose);
                 dynamics_->updateSingleAabb(s.object.get());
@@ -376,6 +378,18 @@ void BulletWorld::syncCollider(ColliderEntry& entry, BodySlot* owner) {
     makeColliderSlot(entry, nullptr, half, scene, pose);
     entry.slot->seenPoseVersion = object.poseVersion();
     entry.slot->seenBox = box;
+}
+
+void BulletWorld::resizeInPlace(ColliderSlot& s, const Vec3& half) {
+    // A box that only changed size (the gift boxes pulse) keeps its place in Bullet and its
+    // pairs; taking it out and putting it back each step cost more than the rest of its sync.
+    // Its pairs' contact points were found for the old size and would linger, held at the old
+    // faces, so they go, as a box entering afresh has none: the step's narrowphase finds today's.
+    dynamics_->getPairCache()->cleanProxyFromPairs(s.object->getBroadphaseHandle(), dispatcher_.get());
+    auto shape = std::make_unique<btBoxShape>(toBt(half));
+    s.object->setCollisionShape(shape.get());
+    s.shape = std::move(shape);
+    s.halfExtents = half;
 }
 
 void BulletWorld::makeColliderSlot(ColliderEntry& entry, RigidBody* follows, const Vec3& half, const Pose& scene,

@@ -208,6 +208,7 @@ private:
     static void wantPart(BodySlot& s, const Part& part);
     void syncCollider(ColliderEntry& entry, BodySlot* owner);
     const BoxInFrame& boxInBodyFrame(ColliderEntry& entry, const SceneObject& frame);
+    void resizeInPlace(ColliderSlot& s, const Vec3& half);
     void makeColliderSlot(ColliderEntry& entry, RigidBody* follows, const Vec3& half, const Pose& scene,
                           const btTransform& pose);
     void buildCompound(BodySlot& s);

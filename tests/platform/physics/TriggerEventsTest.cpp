@@ -110,6 +110,42 @@ TEST(TriggerEvents, OverlapOfBoundingBoxesAloneIsNoEntry) {
     EXPECT_EQ(events, std::vector<std::string>{"Fly trigger Reed"});
 }
 
+TEST(TriggerEvents, AResizedStaticTriggerEntersWhatItNowReachesAndLeavesWhatItNoLongerDoes) {
+    // A gift box's trigger pulses: its scale changes while it stands still. Each new reach is an
+    // entry; a pulse while it already reaches is none; shrunk away and grown back is a new one,
+    // also when, shrunk, its bounding box still overlaps the frog (a diamond seen from above
+    // reaching towards the frog's corner): what it touched at its old size must not linger.
+    World world;
+    std::vector<std::string> events;
+    SceneObject& gift = box(world, "Gift", {0, 0, 0}, Motion::Static, {1, 1, 1}, true);
+    gift.setEulerAngles({0, 45, 0});
+    // The frog's nearest corner is (1.5, 1.5): the diamond reaches it from a scale of 4.24, its
+    // bounding box from 2.12.
+    SceneObject& frog = box(world, "Frog", {2, 0, 2}, Motion::Kinematic);
+    listen(frog, events);
+    struct Pulse {
+        const char* what;
+        float scale; // of the gift, across
+        long entries; // so far
+    };
+    const Pulse pulses[] = {
+        {"short of the frog", 1, 0},
+        {"grown over it", 5, 1},
+        {"pulsing while over it", 5.4f, 1},
+        {"pulsing back, still over it", 4.6f, 1},
+        {"shrunk away, its bounds still over the frog", 3, 1},
+        {"grown over it again", 5, 2},
+        {"shrunk to nothing", 0, 2},
+        {"grown back", 4.8f, 3},
+    };
+    for (const Pulse& p : pulses) {
+        SCOPED_TRACE(p.what);
+        gift.setLocalScale({p.scale, 1, p.scale});
+        steps(world, 3);
+        EXPECT_EQ(count(events, "Frog trigger Gift"), p.entries);
+    }
+}
+
 TEST(TriggerEvents, StaticTriggerAndStaticColliderReportNothing) {
     World world;
     std::vector<std::string> events;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/Tags.h"
+#include "platform/core/PoseWrites.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
@@ -38,7 +39,9 @@ void CmFllw::lateUpdate() {
         const mw::Vec3 at = object().position();
         targPosit = {frg->position().x + kBehindFrog, at.y, at.z};
         const double t = std::clamp(world().time().deltaTime * kEasePerSecond, 0.0, 1.0);
-        object().setPosition(glm::mix(at, targPosit, static_cast<float>(t)));
+        // Once the camera has closed in, the eased point is where it stands: no write, so what
+        // hangs on the camera (the interface pins) sees it has not moved.
+        mw::setPositionUnlessThere(object(), glm::mix(at, targPosit, static_cast<float>(t)));
     }
     if (fndNewFrg) {
         frg = {};

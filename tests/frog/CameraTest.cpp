@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "FrogKit.h"
 #include "frog/CmFllw.h"
@@ -88,6 +89,27 @@ TEST(Camera, IgnoresSidewaysHopsAndStandsStillWhileTheGameIsPaused) {
     stage.world.time().timeScale = 1;
     stage.frames(1);
     EXPECT_NE(cameraX(stage), frozen);
+}
+
+// Closed in on a still frog, the eased point is where the camera stands: it leaves its pose
+// alone (its version stays, so the interface pins on it stay too), and follows the next hop.
+TEST(Camera, LeavesItsPoseAloneOnceClosedInAndFollowsTheNextHop) {
+    Stage stage;
+    stage.runTo(8.0);
+    stage.world.frame(0.25); // closes the gap at once
+    stage.frames(5);
+    const std::uint64_t still = camera(stage).poseVersion();
+    const mw::Vec3 at = camera(stage).position();
+    stage.frames(20);
+    EXPECT_EQ(camera(stage).poseVersion(), still);
+    EXPECT_EQ(camera(stage).position(), at);
+
+    CtrlBttns::Frwd = true;
+    stage.runFor(0.3);
+    EXPECT_NE(camera(stage).poseVersion(), still);
+    ASSERT_GT(std::fabs(stage.frog()->position().x + kBehind - cameraX(stage)), 0.5f);
+    stage.world.frame(0.4);
+    EXPECT_NEAR(cameraX(stage), stage.frog()->position().x + kBehind, 1e-4);
 }
 
 TEST(Camera, WaitsAtX113BetweenFrogsAndTakesUpTheNextOne) {

@@ -1,5 +1,6 @@
 #include "platform/ui/UiPin.h"
 
+#include "platform/core/PoseWrites.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -20,7 +21,11 @@ void UiPin::lateUpdate() {
     const float right = (centre.x - static_cast<float>(w.screenWidth()) / 2) * unitsPerPixel;
     const float up = (centre.y - static_cast<float>(w.screenHeight()) / 2) * unitsPerPixel;
     const float depth = glm::dot(object().position() - from, turn * Vec3(0, 0, 1));
-    object().setPosition(from + turn * Vec3(right, up, depth));
+    const Vec3 placed = from + turn * Vec3(right, up, depth);
+    // While nothing moves the object is already where it belongs: the write would store the
+    // very local position it has, so it is left out and the object's pose version stays (what
+    // hangs below it is not marked as moved).
+    setPositionUnlessThere(object(), placed);
 }
 
 } // namespace mw

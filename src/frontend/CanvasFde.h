@@ -4,7 +4,12 @@
 // destAfterFde the element's object goes once its alpha is at or below the target, whether
 // or not the fade has begun. Per frame, like UI_FdeIn.
 #include "platform/core/Component.h"
+#include "platform/core/Handles.h"
 #include "platform/core/TypeInfo.h"
+
+namespace mw {
+class CanvasGroup;
+}
 
 namespace game {
 
@@ -30,6 +35,9 @@ public:
     void start() override { schedule("AllwFde", useDly ? dly : 0); }
     void lateUpdate() override;
     void AllwFde() { cnFde = true; }
+
+private:
+    mw::ComponentRef<mw::CanvasGroup> group_;
 };
 
 } // namespace game

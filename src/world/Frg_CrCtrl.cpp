@@ -35,14 +35,19 @@ void Frg_CrCtrl::start() {
 
 void Frg_CrCtrl::update() {
     // Strictly past the edge: a vehicle standing exactly on it stays.
+    // The edges looked up once (each handle is a look-up): a move destroys neither.
+    if (sped == 0) return;
+    const mw::SceneObject* low = LH_ScrnColl.get();
+    const mw::SceneObject* high = RH_ScrnColl.get();
+    if (!low || !high) return;
     mw::SceneObject& self = object();
-    if (sped < 0 && LH_ScrnColl && RH_ScrnColl && self.position().z < LH_ScrnColl->position().z) {
+    if (sped < 0 && self.position().z < low->position().z) {
         const mw::Vec3 p = self.position();
-        self.setPosition({p.x, p.y, RH_ScrnColl->position().z});
+        self.setPosition({p.x, p.y, high->position().z});
     }
-    if (sped > 0 && LH_ScrnColl && RH_ScrnColl && self.position().z > RH_ScrnColl->position().z) {
+    if (sped > 0 && self.position().z > high->position().z) {
         const mw::Vec3 p = self.position();
-        self.setPosition({p.x, p.y, LH_ScrnColl->position().z});
+        self.setPosition({p.x, p.y, low->position().z});
     }
 }
 

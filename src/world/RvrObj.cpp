@@ -38,19 +38,25 @@ void RvrObj::start() {
 }
 
 void RvrObj::fixedUpdate() {
-    if (!rigBdy) return;
+    // Each handle is found again by a look-up: once per tick is enough (a move removes nothing).
+    mw::RigidBody* body = rigBdy.get();
+    if (!body) return;
     const float step = sped * static_cast<float>(world().time().fixedDeltaTime);
-    if (rgt && cnMve) rigBdy->movePosition(object().position() + mw::Vec3(0, 0, step));
-    if (lft && cnMve) rigBdy->movePosition(object().position() - mw::Vec3(0, 0, step));
+    if (rgt && cnMve) body->movePosition(object().position() + mw::Vec3(0, 0, step));
+    if (lft && cnMve) body->movePosition(object().position() - mw::Vec3(0, 0, step));
 }
 
 void RvrObj::update() {
     clearShutJaw();
     if (isCroc) runMouthTimer();
+    // The edges looked up once: nothing here destroys them, and a destroyed object stays until
+    // the frame's end anyway.
+    const mw::SceneObject* low = LH_ScrnColl.get();
+    const mw::SceneObject* high = RH_ScrnColl.get();
     // At or past the low edge, but strictly past the high one.
     const float z = object().position().z;
-    if (lft && LH_ScrnColl && RH_ScrnColl && z <= LH_ScrnColl->position().z) wrapTo(RH_ScrnColl);
-    if (rgt && LH_ScrnColl && RH_ScrnColl && object().position().z > RH_ScrnColl->position().z) wrapTo(LH_ScrnColl);
+    if (lft && low && high && z <= low->position().z) wrapTo(RH_ScrnColl);
+    if (rgt && low && high && object().position().z > high->position().z) wrapTo(LH_ScrnColl);
 }
 
 void RvrObj::runMouthTimer() {

@@ -370,6 +370,28 @@ TEST(Fades, FadeOutStopsBelowItsTargetOrRemovesTheElement) {
     EXPECT_FALSE(panel);
 }
 
+// The fade keeps the group it found; when that group is taken away it goes on with the next
+// group on the object, as looking it up each frame would.
+TEST(Fades, FadeOutGoesOnWithTheNextGroupWhenItsGroupIsRemoved) {
+    Faded f;
+    auto& fade = f.with<game::CanvasFde>(1, [](game::CanvasFde& c) {
+        c.fdeRat = 0.1f;
+        c.fdeAlphaTarg = 0;
+    });
+    mw::SceneObject& panel = fade.object();
+    f.frames(3);
+    const float faded = f.group->alpha();
+    ASSERT_LT(faded, 1);
+    auto& second = panel.addComponent<mw::CanvasGroup>();
+    second.setAlpha(0.5f);
+    f.frames(1);
+    EXPECT_NEAR(f.group->alpha(), faded - 0.1f, 1e-6) << "the first group is the one faded";
+    EXPECT_FLOAT_EQ(second.alpha(), 0.5f);
+    panel.removeComponent(*f.group);
+    f.frames(2);
+    EXPECT_NEAR(second.alpha(), 0.3f, 1e-6);
+}
+
 TEST(Fades, AtTimeScaleZeroFromTheStartNeitherFadeBegins) {
     Faded in, out;
     in.world.time().timeScale = 0;

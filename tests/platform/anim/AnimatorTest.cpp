@@ -6,8 +6,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/anim/Animations.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/EngineComponents.h"
 #include "platform/content/MemoryContent.h"
@@ -218,6 +220,95 @@ TEST_F(Hop, AnEventWithNoSuchOperationIsReportedOnce) {
     run(3);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0], "Animator on 'Frog': event at 0.5 s: nothing on 'Frog' has the operation 'Croak'");
+}
+
+// Runs what it is given in its next frame tick and late tick, once each.
+struct Hand : mw::Behaviour {
+    std::function<void()> onUpdate, onLateUpdate;
+    void update() override {
+        if (onUpdate) std::exchange(onUpdate, nullptr)();
+    }
+    void lateUpdate() override {
+        if (onLateUpdate) std::exchange(onLateUpdate, nullptr)();
+    }
+};
+
+// The subsystem sweeps its list only when an animator may have gone; each way one goes must
+// still take it out at the end of that frame's step, after frames with nothing to sweep, while
+// the one that stays goes on moving.
+TEST(Animations, AnAnimatorThatGoesLeavesTheListAndTheOthersPlayOn) {
+    struct Case {
+        const char* how;
+        std::function<void(mw::World&, mw::SceneObject& going, Animator& animator)> go;
+        // Animators listed after that frame and after the next: a removed one is gone at once,
+        // a destroyed object's at the end of the frame, so from the next frame's sweep.
+        std::size_t after, afterNext;
+    };
+    const Case cases[] = {
+        {"removed", [](mw::World&, mw::SceneObject& o, Animator& a) { o.removeComponent(a); }, 1, 1},
+        {"its object destroyed", [](mw::World&, mw::SceneObject& o, Animator&) { o.destroy(); }, 2, 1},
+        {"its parent destroyed", [](mw::World&, mw::SceneObject& o, Animator&) { o.parent()->destroy(); }, 2, 1},
+        {"removed while asleep, then woken",
+         [](mw::World&, mw::SceneObject& o, Animator& a) {
+             o.setActive(false);
+             o.removeComponent(a);
+             o.setActive(true);
+         },
+         1, 1},
+        {"another added to a sleeping object, removed and woken",
+         [](mw::World&, mw::SceneObject& o, Animator&) {
+             o.setActive(false);
+             auto& fresh = o.addComponent<Animator>(); // asleep: it wakes with its object
+             fresh.length = 1;
+             o.removeComponent(fresh);
+             o.setActive(true); // it wakes and joins the list, already on its way out
+         },
+         2, 2},
+        {"another removed in a frame tick and woken in a late one, after the sweep",
+         [](mw::World& w, mw::SceneObject& o, Animator&) {
+             o.setActive(false);
+             auto& fresh = o.addComponent<Animator>();
+             fresh.length = 1;
+             auto& hand = w.createObject("hand").addComponent<Hand>();
+             w.frame(0.1); // the hand starts
+             hand.onUpdate = [&o, &fresh] { o.removeComponent(fresh); };
+             hand.onLateUpdate = [&o] { o.setActive(true); }; // it joins the list after the sweep
+         },
+         3, 2},
+    };
+    mw::registerEngineComponents();
+    auto bob = [](mw::SceneObject& o) {
+        auto& a = o.addComponent<Animator>();
+        a.length = 1;
+        a.loop = true;
+        a.paths = {""};
+        a.properties = {"position"};
+        a.times = {{0, 1}};
+        a.values = {{{0, 0, 0}, {0, 10, 0}}};
+        return &a;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        mw::World world;
+        std::optional<mw::World::BuildScope> scope(world); // the clips are in place when they wake
+        mw::SceneObject& holder = world.createObject("holder");
+        mw::SceneObject& going = world.createObject("going", &holder);
+        mw::SceneObject& staying = world.createObject("staying");
+        Animator* goingAnimator = bob(going);
+        bob(staying);
+        scope.reset();
+        auto& animations = world.subsystem<mw::Animations>();
+        for (int i = 0; i < 5; ++i) world.frame(0.1);
+        ASSERT_EQ(animations.count(), 2u);
+        c.go(world, going, *goingAnimator);
+        const float before = staying.localPosition().y;
+        world.frame(0.1);
+        EXPECT_EQ(animations.count(), c.after);
+        EXPECT_NEAR(staying.localPosition().y, before + 1, 1e-4);
+        world.frame(0.1);
+        EXPECT_EQ(animations.count(), c.afterNext);
+        EXPECT_NEAR(staying.localPosition().y, before + 2, 1e-4);
+    }
 }
 
 TEST(AnimatorClip, FaultsAreReportedOnceAndTheRestPlays) {

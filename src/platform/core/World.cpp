@@ -35,11 +35,11 @@ void World::frame(double unscaledDelta) {
 
     physicsPhase();
     startPhase();
-    tickPhase(updateTicks_, &Behaviour::update);
+    tickPhase<&Behaviour::update>(updateTicks_);
     scheduler_.runDue(time_);
     // By index: a subsystem made on first use during this loop joins the list.
     for (std::size_t i = 0; i < subsystemOrder_.size(); ++i) subsystemOrder_[i]->advance(time_.deltaTime);
-    tickPhase(lateTicks_, &Behaviour::lateUpdate);
+    tickPhase<&Behaviour::lateUpdate>(lateTicks_);
     destroyPending();
 
     if (!pendingScene_.empty()) {
@@ -54,7 +54,7 @@ void World::physicsPhase() {
     accumulator_ += time_.deltaTime;
     while (accumulator_ + Time::kEpsilon >= time_.fixedDeltaTime) {
         accumulator_ -= time_.fixedDeltaTime;
-        tickPhase(fixedTicks_, &Behaviour::fixedUpdate);
+        tickPhase<&Behaviour::fixedUpdate>(fixedTicks_);
         for (std::size_t i = 0; i < subsystemOrder_.size(); ++i) subsystemOrder_[i]->fixedStep(time_.fixedDeltaTime);
     }
     if (accumulator_ < 0) accumulator_ = 0;
@@ -83,13 +83,13 @@ void World::startPhase() {
     unstarted_.swap(startWaiting_);
 }
 
-void World::tickPhase(const std::vector<Behaviour*>& list, void (Behaviour::*hook)()) {
+template <void (Behaviour::*Hook)()> void World::tickPhase(const std::vector<Behaviour*>& list) {
     // Behaviours created during the phase wait for their start, next frame. By index: they are
     // added to this very list.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = list[i];
-        if (ticks(*b)) (b->*hook)();
+        if (ticks(*b)) (b->*Hook)();
     }
 }
 

@@ -156,7 +156,8 @@ private:
     // frame phases
     void physicsPhase();
     void startPhase();
-    void tickPhase(const std::vector<Behaviour*>& list, void (Behaviour::*hook)());
+    // The hook as a template argument: each tick calls it as a plain virtual call.
+    template <void (Behaviour::*Hook)()> void tickPhase(const std::vector<Behaviour*>& list);
     // Started, staying, and isActiveAndEnabled; inline, as it runs for every behaviour in each tick.
     static bool ticks(const Behaviour& b) {
         return b.started_ && !b.removing_ && b.enabled_ && b.object_ && b.object_->activeInHierarchy_;

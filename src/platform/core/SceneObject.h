@@ -48,23 +48,52 @@ public:
     void setParent(SceneObject* parent, bool keepWorldPose = true);
     bool isDescendantOf(const SceneObject& other) const;
 
-    // Local pose, against the parent.
-    const Vec3& localPosition() const { return localPosition_; }
-    const Quat& localRotation() const { return localRotation_; }
-    const Vec3& localScale() const { return localScale_; }
-    Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
+    // Local pose, against the parent. Every getter and setter first writes a kept-back write
+    // (see markPoseWritePending), so each sees the pose the write would have left.
+    const Vec3& localPosition() const {
+        writePendingPose();
+        return localPosition_;
+    }
+    const Quat& localRotation() const {
+        writePendingPose();
+        return localRotation_;
+    }
+    const Vec3& localScale() const {
+        writePendingPose();
+        return localScale_;
+    }
+    Vec3 localEulerAngles() const { return eulerFromQuat(localRotation()); }
     void setLocalPosition(const Vec3& p) {
+        writePendingPose();
         localPosition_ = p;
         poseChanged();
     }
     void setLocalRotation(const Quat& q) {
+        writePendingPose();
         localRotation_ = glm::normalize(q);
         poseChanged();
     }
     void setLocalEulerAngles(const Vec3& e) { setLocalRotation(quatFromEuler(e)); }
     void setLocalScale(const Vec3& s) {
+        writePendingPose();
         localScale_ = s;
         poseChanged();
+    }
+
+    // A write of the local pose kept back by an engine part (the tweens' by-tweens, see
+    // PendingPoseWriter.h). The part calls markPoseWritePending() at the moment it would have
+    // written: the world pose goes stale then, as the write would have made it, and the
+    // world's PendingPoseWriter writes the value before anything reads or writes this pose
+    // (any getter or setter here, a new parent, a child's world pose, which reads this one).
+    // A pending object is always stale, so a clean object's world pose getters pay nothing.
+    void markPoseWritePending() {
+        posePending_ = true;
+        poseChanged();
+    }
+    bool posePending() const { return posePending_; }
+    // Makes any kept-back write now.
+    void writePendingPose() const {
+        if (posePending_) resolvePendingPose();
     }
 
     // World pose. It is worked out from the parents' on the first read after a change and kept
@@ -158,6 +187,7 @@ private:
         return worldPose_;
     }
     void computeWorldPose() const;
+    void resolvePendingPose() const;
     void computeWorldMatrix() const;
     // Marks this object's world pose, and so every descendant's, as stale. A stale object's
     // descendants are all stale already, so the walk stops there (inline: most moves find it so).
@@ -178,6 +208,8 @@ private:
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
     mutable bool poseDirty_ = true;
+    // A write of the local pose is kept back (see markPoseWritePending); implies poseDirty_.
+    mutable bool posePending_ = false;
     // Some child's world pose may have been worked out since this object last marked its
     // children stale. While it is false every child is stale already, so a move need not visit
     // them: the parts of a car that nothing reads (nothing draws them headless) cost nothing.
@@ -186,9 +218,9 @@ private:
     bool activeInHierarchy_ = false; // becomes true when the object comes to life active
     bool live_ = false;              // built and brought to life; hooks run from then on
     bool destroying_ = false;
-    bool keepAcrossLoads_ = false;
     bool static_ = false;
     std::uint64_t poseVersion_ = 0;
+    bool keepAcrossLoads_ = false;
     ObjectId parent_;
     std::vector<ObjectId> children_;
     int layer_ = 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/ContentSource.h"
+#include "platform/core/PendingPoseWriter.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneSettings.h"
@@ -109,6 +110,10 @@ public:
         auto it = subsystems_.find(typeid(S));
         return it == subsystems_.end() ? nullptr : static_cast<S*>(it->second.get());
     }
+
+    // Who writes the pose writes kept back on this world's objects (the tweens, when made);
+    // null: none are.
+    void setPendingPoseWriter(PendingPoseWriter* writer) { pendingPoseWriter_ = writer; }
 
     // Screen size in pixels (the renderer sets it; headless runs use 1280x720).
     int screenWidth() const { return screenWidth_; }
@@ -206,6 +211,7 @@ private:
     std::vector<Subsystem*> subsystemOrder_;
     int screenWidth_ = 1280, screenHeight_ = 720;
     bool quitRequested_ = false;
+    PendingPoseWriter* pendingPoseWriter_ = nullptr;
 };
 
 } // namespace mw

@@ -160,7 +160,15 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorldPose) {
     if (live_) world_->refreshActivation(*this);
 }
 
+void SceneObject::resolvePendingPose() const {
+    // Cleared first: the writer writes through the setters, which look at the flag.
+    posePending_ = false;
+    if (PendingPoseWriter* writer = world_->pendingPoseWriter_) writer->writePendingPose(const_cast<SceneObject&>(*this));
+}
+
 void SceneObject::computeWorldPose() const {
+    // A kept-back write first (a pending object is always stale, so it is found here).
+    writePendingPose();
     // The same products as walking up through every parent, so a cached pose is the very
     // value a fresh walk would give; the matrix, worked out later, is the same as if it had
     // been worked out now, since anything that would change it marks this pose stale.
@@ -209,6 +217,7 @@ void SceneObject::markPoseStale() {
 }
 
 void SceneObject::setPosition(const Vec3& p) {
+    writePendingPose();
     if (SceneObject* par = parent())
         localPosition_ = Vec3(par->worldToLocal() * glm::vec4(p, 1));
     else
@@ -217,6 +226,7 @@ void SceneObject::setPosition(const Vec3& p) {
 }
 
 void SceneObject::setRotation(const Quat& q) {
+    writePendingPose();
     if (SceneObject* par = parent())
         localRotation_ = glm::normalize(glm::inverse(par->rotation()) * q);
     else

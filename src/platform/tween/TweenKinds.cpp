@@ -110,10 +110,14 @@ void captureStart(TweenState& t, SceneObject& o) {
     }
 }
 
-void applyAt(TweenState& t, SceneObject& o, TweenLedgers& ledgers, Random& random, double legFraction, bool legEnd) {
+void applyAt(TweenState& t, SceneObject& o, TweenLedgers& ledgers, Random& random, double legFraction, bool legEnd,
+             bool mayDefer) {
     if (legEnd) legFraction = 1;
     if (isBy(t.kind)) {
-        ledgers.contribute(o, channelOf(t.kind), t.id, shareAt(t, random, legFraction, legEnd));
+        // The share is worked out now either way: a shake's draws stay in their frames.
+        const glm::dvec3 share = shareAt(t, random, legFraction, legEnd);
+        if (mayDefer && ledgers.defer(o, channelOf(t.kind), t.id, share)) return;
+        ledgers.contribute(o, channelOf(t.kind), t.id, share);
         return;
     }
     const float s = ease(t.curve, float(t.backLeg ? 1 - legFraction : legFraction));

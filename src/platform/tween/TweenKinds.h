@@ -15,9 +15,10 @@ namespace mw::detail {
 void captureStart(TweenState& t, SceneObject& object);
 
 // Writes the tween's value at `legFraction` (0 to 1) of the current leg to its object;
-// `legEnd` when the leg is over, so that it lands exactly on its end value.
+// `legEnd` when the leg is over, so that it lands exactly on its end value. `mayDefer`: a
+// by-tween already in its ledger keeps the write back (TweenLedgers::defer).
 void applyAt(TweenState& t, SceneObject& object, TweenLedgers& ledgers, Random& random, double legFraction,
-             bool legEnd);
+             bool legEnd, bool mayDefer = false);
 
 // The ledger channel of a by-tween.
 Channel channelOf(TweenKind kind);

@@ -54,6 +54,7 @@ TweenLedgers::Ledger& TweenLedgers::open(const SceneObject& object, Channel chan
     slot.ledger[static_cast<std::size_t>(channel)] = place;
     Ledger& l = ledgers_[static_cast<std::size_t>(place)];
     l.shares.clear();
+    l.pending = false;
     l.settled = identity(channel);
     if (channel == Channel::Rotation) {
         l.baseRotation = l.writtenRotation = object.localRotation();
@@ -160,6 +161,47 @@ void TweenLedgers::contributeOn(SceneObject& object, std::uint64_t tween, const 
         all = combine(C, all, share);
     }
     writeOn<C>(l, object, all);
+}
+
+bool TweenLedgers::defer(SceneObject& object, Channel channel, std::uint64_t tween, const glm::dvec3& share) {
+    switch (channel) {
+    case Channel::Position: return deferOn<Channel::Position>(object, tween, share);
+    case Channel::Scale: return deferOn<Channel::Scale>(object, tween, share);
+    case Channel::Rotation: return deferOn<Channel::Rotation>(object, tween, share);
+    }
+    return false;
+}
+
+template <Channel C> bool TweenLedgers::deferOn(SceneObject& object, std::uint64_t tween, const glm::dvec3& share) {
+    Ledger* found = find(object.id(), C);
+    if (!found) return false;
+    Ledger& l = *found;
+    glm::dvec3* mine = nullptr;
+    if (l.shares.size() == 1 && l.shares.front().first == tween) {
+        mine = &l.shares.front().second;
+    } else {
+        for (auto& [id, s] : l.shares)
+            if (id == tween) mine = &s;
+    }
+    if (!mine) return false;
+    // What contribute() does up to its write. A pending ledger's value is still the one it
+    // wrote (see `pending`), so the check for an outside change is needed only when it is not.
+    if (!l.pending) rebase(l, object, C);
+    *mine = share;
+    l.pending = true;
+    object.markPoseWritePending();
+    return true;
+}
+
+void TweenLedgers::writePending(SceneObject& object) {
+    for (Channel c : {Channel::Position, Channel::Scale, Channel::Rotation}) {
+        Ledger* l = find(object.id(), c);
+        if (!l || !l->pending) continue;
+        l->pending = false;
+        // The sum contribute() would have made at the last share set: the same shares in the
+        // same order, so the same bits.
+        write(*l, object, c, combinedShares(*l, c));
+    }
 }
 
 void TweenLedgers::overwritten(SceneObject& object, Channel channel) {

@@ -16,9 +16,14 @@ namespace mw {
 
 using detail::TweenKind;
 
-Tweens::Tweens(World& world) : world_(world), ledgers_(std::make_unique<detail::TweenLedgers>()) {}
+Tweens::Tweens(World& world) : world_(world), ledgers_(std::make_unique<detail::TweenLedgers>()) {
+    world_.setPendingPoseWriter(this);
+}
 
-Tweens::~Tweens() = default;
+// The world's objects are gone by now (the world frees its engine parts last).
+Tweens::~Tweens() { world_.setPendingPoseWriter(nullptr); }
+
+void Tweens::writePendingPose(SceneObject& object) { ledgers_->writePending(object); }
 
 // --- making tweens ---
 
@@ -124,7 +129,10 @@ void Tweens::retire(State& t) {
     // Dead tweens stay in the list until the end of the next advance, so that nothing shifts
     // under an advance that is walking it.
     t.dead = true;
-    if (t.started && isBy(t.kind)) ledgers_->settle(t.target.id(), detail::channelOf(t.kind), t.id);
+    if (!t.started || !isBy(t.kind)) return;
+    // A kept-back write is made on the shares as they were, before this one is folded in.
+    if (SceneObject* object = targetOf(t)) object->writePendingPose();
+    ledgers_->settle(t.target.id(), detail::channelOf(t.kind), t.id);
 }
 
 void Tweens::killAll(SceneObject& object) {
@@ -133,6 +141,8 @@ void Tweens::killAll(SceneObject& object) {
 }
 
 void Tweens::objectDestroyed(SceneObject& object) {
+    // Whatever still reads the object as it goes (another part's farewell) sees the written pose.
+    object.writePendingPose();
     for (std::uint64_t id : byObject_.of(object.id()))
         if (State* t = entry(id)) t->dead = true;
     byObject_.forget(object.id());
@@ -166,7 +176,10 @@ void Tweens::advance(double scaledDelta) {
             } else if (t.started && t.duration > 0 && t.elapsed + dt + Time::kEpsilon < t.duration) {
                 // The usual frame of a tween, in the middle of a leg: what step() would do.
                 t.elapsed += dt;
-                detail::applyAt(t, *object, *ledgers_, world_.random(), t.elapsed / t.duration, false);
+                // A by-tween on an object of this world keeps its write back; this world's
+                // objects call this world's tweens back to make it.
+                const bool defer = writesDeferred_ && t.target.world() == &world_;
+                detail::applyAt(t, *object, *ledgers_, world_.random(), t.elapsed / t.duration, false, defer);
             } else {
                 step(t, *object, dt);
             }
@@ -219,7 +232,9 @@ void Tweens::begin(State& t, SceneObject& object) {
 
 void Tweens::endCycle(State& t) {
     // A by-tween's finished cycle becomes part of the base, and the next cycle adds on top.
-    if (isBy(t.kind)) ledgers_->settle(t.target.id(), detail::channelOf(t.kind), t.id);
+    if (!isBy(t.kind)) return;
+    if (SceneObject* object = targetOf(t)) object->writePendingPose();
+    ledgers_->settle(t.target.id(), detail::channelOf(t.kind), t.id);
 }
 
 void Tweens::takeOverFrom(const State& newer) {

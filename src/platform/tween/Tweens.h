@@ -13,11 +13,18 @@
 // Tweens advance after the scheduled calls, in creation order. A tween counts from the moment
 // it is made: one made during a frame first moves on the next frame, so that frame's time
 // takes nothing off its delay or duration. A tween dies with its object.
+//
+// A by-tween in the middle of a leg keeps its write back until something reads or writes the
+// object's pose (see PendingPoseWriter.h and TweenLedgers.h): what is then written is bit for
+// bit what the frame-by-frame writes would have left, and the object goes stale at the frame
+// the write would have been made, so no reader can tell. Nothing is read, nothing is written: a
+// wheel's spin that nothing draws costs its time and its share a frame.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/PendingPoseWriter.h"
 #include "platform/core/Subsystem.h"
 #include "platform/tween/Axis.h"
 #include "platform/tween/Ease.h"
@@ -35,7 +42,7 @@ namespace detail {
 class TweenLedgers;
 } // namespace detail
 
-class Tweens : public Subsystem {
+class Tweens : public Subsystem, private PendingPoseWriter {
 public:
     explicit Tweens(World& world);
     ~Tweens() override;
@@ -77,6 +84,10 @@ public:
     void advance(double scaledDelta) override;
     void objectDestroyed(SceneObject& object) override;
 
+    // Whether by-tweens keep their mid-leg writes back (the default). Off, each writes every
+    // frame: the same values, at a cost; the tests compare the two.
+    void setWritesDeferred(bool on) { writesDeferred_ = on; }
+
 private:
     friend class TweenHandle;
     using State = detail::TweenState;
@@ -87,6 +98,7 @@ private:
     State* find(std::uint64_t id);
     State* entry(std::uint64_t id);
 
+    void writePendingPose(SceneObject& object) override;
     SceneObject* targetOf(const State& t) const;
     void step(State& t, SceneObject& object, double dt);
     void begin(State& t, SceneObject& object);
@@ -104,6 +116,7 @@ private:
     detail::TweensByObject byObject_;
     std::unique_ptr<detail::TweenLedgers> ledgers_;
     std::uint64_t nextId_ = 1;
+    bool writesDeferred_ = true;
 };
 
 } // namespace mw

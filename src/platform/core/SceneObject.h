@@ -91,6 +91,12 @@ public:
         poseChanged();
     }
     bool posePending() const { return posePending_; }
+    // The local pose as it stands, without making a kept-back write first: for the part that
+    // keeps writes back, asking about a value it knows is not among them (each of its writes
+    // is of one of the three), so that looking at one does not make the others.
+    const Vec3& storedLocalPosition() const { return localPosition_; }
+    const Quat& storedLocalRotation() const { return localRotation_; }
+    const Vec3& storedLocalScale() const { return localScale_; }
     // Makes any kept-back write now.
     void writePendingPose() const {
         if (posePending_) resolvePendingPose();

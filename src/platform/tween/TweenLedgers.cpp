@@ -15,6 +15,13 @@ glm::dvec3 combine(Channel c, const glm::dvec3& a, const glm::dvec3& b) { return
 
 Vec3 readVector(const SceneObject& o, Channel c) { return c == Channel::Scale ? o.localScale() : o.localPosition(); }
 
+// The channel's value as stored. A ledger's own write is the only one kept back on its channel,
+// so this is the value itself unless that ledger is pending, and then it is still `written`,
+// which is what a re-base compares with: it never needs another channel's write made first.
+Vec3 storedVector(const SceneObject& o, Channel c) {
+    return c == Channel::Scale ? o.storedLocalScale() : o.storedLocalPosition();
+}
+
 // Turns to a rotation; whole turns are dropped first so that they come out as no rotation
 // exactly, however many there have been.
 Quat turnsToRotation(const glm::dvec3& turns) {
@@ -82,12 +89,12 @@ void TweenLedgers::rebase(Ledger& l, const SceneObject& object, Channel channel)
     // The new base is what is there now, and `settled` cancels the running shares so that the
     // value does not jump: from here on only their further change is added.
     if (channel == Channel::Rotation) {
-        if (object.localRotation() == l.writtenRotation) return;
-        l.baseRotation = object.localRotation();
+        if (object.storedLocalRotation() == l.writtenRotation) return;
+        l.baseRotation = object.storedLocalRotation();
         l.settled = -combinedShares(l, channel);
         return;
     }
-    const Vec3 now = readVector(object, channel);
+    const Vec3 now = storedVector(object, channel);
     if (now == l.written) return;
     const glm::dvec3 running = combinedShares(l, channel);
     for (int i = 0; i < 3; ++i) {
@@ -123,6 +130,8 @@ template <Channel C> void TweenLedgers::writeOn(Ledger& l, SceneObject& object, 
 }
 
 void TweenLedgers::contribute(SceneObject& object, Channel channel, std::uint64_t tween, const glm::dvec3& share) {
+    // The writes kept back on the object come first, as they would have come before this one.
+    object.writePendingPose();
     // Once per by-tween per frame (a car's every wheel): the channel is dispatched on once, so
     // that the sums and the write below are each channel's own straight-line code.
     switch (channel) {

@@ -232,9 +232,8 @@ void Tweens::begin(State& t, SceneObject& object) {
 
 void Tweens::endCycle(State& t) {
     // A by-tween's finished cycle becomes part of the base, and the next cycle adds on top.
-    if (!isBy(t.kind)) return;
-    if (SceneObject* object = targetOf(t)) object->writePendingPose();
-    ledgers_->settle(t.target.id(), detail::channelOf(t.kind), t.id);
+    // (It follows the leg's last write, made at once: nothing is kept back to make first.)
+    if (isBy(t.kind)) ledgers_->settle(t.target.id(), detail::channelOf(t.kind), t.id);
 }
 
 void Tweens::takeOverFrom(const State& newer) {

@@ -51,7 +51,9 @@ void writeTint(TweenState& t, float s) {
 }
 
 void writeRotation(TweenState& t, SceneObject& o, float s) {
-    Vec3 euler = o.localEulerAngles();
+    // The angles of axes not driven are kept; on all three there are none to read (a turtle's
+    // head and tail turn on all three, and reading them back costs more than the turn).
+    Vec3 euler = t.axes == Axis::All ? Vec3(0) : o.localEulerAngles();
     for (int i = 0; i < 3; ++i)
         if (hasAxis(t.axes, i))
             euler[i] = s == 1 ? t.to[i] : t.from[i] + shortestTurn(t.from[i], t.to[i]) * s;

@@ -30,7 +30,10 @@ double checkedSeconds(const detail::TweenState& t, const char* what, double seco
 detail::TweenState* TweenHandle::state() const { return tweens_ ? tweens_->find(id_) : nullptr; }
 
 TweenHandle& TweenHandle::duration(double seconds) {
-    if (auto* t = state()) t->duration = checkedSeconds(*t, "duration", seconds);
+    if (auto* t = state()) {
+        tweens_->beforeOptionChange(*t);
+        t->duration = checkedSeconds(*t, "duration", seconds);
+    }
     return *this;
 }
 
@@ -40,7 +43,10 @@ TweenHandle& TweenHandle::delay(double seconds) {
 }
 
 TweenHandle& TweenHandle::curve(Ease curve) {
-    if (auto* t = state()) t->curve = curve;
+    if (auto* t = state()) {
+        tweens_->beforeOptionChange(*t);
+        t->curve = curve;
+    }
     return *this;
 }
 

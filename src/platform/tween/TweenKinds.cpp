@@ -60,6 +60,8 @@ void writeRotation(TweenState& t, SceneObject& o, float s) {
     o.setLocalEulerAngles(euler);
 }
 
+} // namespace
+
 glm::dvec3 shareAt(const TweenState& t, Random& random, double legFraction, bool legEnd) {
     if (t.kind == TweenKind::Shake) {
         // Draw every frame, even on the last, so the random sequence does not depend on timing.
@@ -71,8 +73,6 @@ glm::dvec3 shareAt(const TweenState& t, Random& random, double legFraction, bool
     if (t.kind == TweenKind::ScaleBy) return glm::dvec3(1) + (t.change - glm::dvec3(1)) * s;
     return t.change * s;
 }
-
-} // namespace
 
 Channel channelOf(TweenKind kind) {
     switch (kind) {
@@ -112,14 +112,10 @@ void captureStart(TweenState& t, SceneObject& o) {
     }
 }
 
-void applyAt(TweenState& t, SceneObject& o, TweenLedgers& ledgers, Random& random, double legFraction, bool legEnd,
-             bool mayDefer) {
+void applyAt(TweenState& t, SceneObject& o, TweenLedgers& ledgers, Random& random, double legFraction, bool legEnd) {
     if (legEnd) legFraction = 1;
     if (isBy(t.kind)) {
-        // The share is worked out now either way: a shake's draws stay in their frames.
-        const glm::dvec3 share = shareAt(t, random, legFraction, legEnd);
-        if (mayDefer && ledgers.defer(o, channelOf(t.kind), t.id, share)) return;
-        ledgers.contribute(o, channelOf(t.kind), t.id, share);
+        ledgers.contribute(o, channelOf(t.kind), t.id, shareAt(t, random, legFraction, legEnd));
         return;
     }
     const float s = ease(t.curve, float(t.backLeg ? 1 - legFraction : legFraction));

@@ -15,10 +15,12 @@ namespace mw::detail {
 void captureStart(TweenState& t, SceneObject& object);
 
 // Writes the tween's value at `legFraction` (0 to 1) of the current leg to its object;
-// `legEnd` when the leg is over, so that it lands exactly on its end value. `mayDefer`: a
-// by-tween already in its ledger keeps the write back (TweenLedgers::defer).
+// `legEnd` when the leg is over, so that it lands exactly on its end value.
 void applyAt(TweenState& t, SceneObject& object, TweenLedgers& ledgers, Random& random, double legFraction,
-             bool legEnd, bool mayDefer = false);
+             bool legEnd);
+
+// A by-tween's share of its ledger at `legFraction` of the current leg (a shake draws on `random`).
+glm::dvec3 shareAt(const TweenState& t, Random& random, double legFraction, bool legEnd);
 
 // The ledger channel of a by-tween.
 Channel channelOf(TweenKind kind);

@@ -172,45 +172,33 @@ void TweenLedgers::contributeOn(SceneObject& object, std::uint64_t tween, const 
     writeOn<C>(l, object, all);
 }
 
-bool TweenLedgers::defer(SceneObject& object, Channel channel, std::uint64_t tween, const glm::dvec3& share) {
+bool TweenLedgers::defer(SceneObject& object, Channel channel, std::uint64_t tween) {
     switch (channel) {
-    case Channel::Position: return deferOn<Channel::Position>(object, tween, share);
-    case Channel::Scale: return deferOn<Channel::Scale>(object, tween, share);
-    case Channel::Rotation: return deferOn<Channel::Rotation>(object, tween, share);
+    case Channel::Position: return deferOn<Channel::Position>(object, tween);
+    case Channel::Scale: return deferOn<Channel::Scale>(object, tween);
+    case Channel::Rotation: return deferOn<Channel::Rotation>(object, tween);
     }
     return false;
 }
 
-template <Channel C> bool TweenLedgers::deferOn(SceneObject& object, std::uint64_t tween, const glm::dvec3& share) {
+template <Channel C> bool TweenLedgers::deferOn(SceneObject& object, std::uint64_t tween) {
     Ledger* found = find(object.id(), C);
     if (!found) return false;
     Ledger& l = *found;
-    glm::dvec3* mine = nullptr;
-    if (l.shares.size() == 1 && l.shares.front().first == tween) {
-        mine = &l.shares.front().second;
-    } else {
-        for (auto& [id, s] : l.shares)
-            if (id == tween) mine = &s;
+    if (l.pending) {
+        // Listed already: a pending ledger holds only shares that have been written once.
+        object.markPoseWritePending();
+        return true;
     }
-    if (!mine) return false;
-    // What contribute() does up to its write. A pending ledger's value is still the one it
-    // wrote (see `pending`), so the check for an outside change is needed only when it is not.
-    if (!l.pending) rebase(l, object, C);
-    *mine = share;
+    const bool listed = (l.shares.size() == 1 && l.shares.front().first == tween) ||
+                        std::any_of(l.shares.begin(), l.shares.end(), [tween](const auto& s) { return s.first == tween; });
+    if (!listed) return false;
+    // What contribute() does before it sets the share: take an outside change as the new base,
+    // with the shares as last written (none is behind while the ledger is not pending).
+    rebase(l, object, C);
     l.pending = true;
     object.markPoseWritePending();
     return true;
-}
-
-void TweenLedgers::writePending(SceneObject& object) {
-    for (Channel c : {Channel::Position, Channel::Scale, Channel::Rotation}) {
-        Ledger* l = find(object.id(), c);
-        if (!l || !l->pending) continue;
-        l->pending = false;
-        // The sum contribute() would have made at the last share set: the same shares in the
-        // same order, so the same bits.
-        write(*l, object, c, combinedShares(*l, c));
-    }
 }
 
 void TweenLedgers::overwritten(SceneObject& object, Channel channel) {

@@ -9,13 +9,14 @@
 // not what it last wrote (code or a to-tween changed it), which is the same as adding the
 // increments to whatever is there.
 //
-// A by-tween in the middle of a leg may instead keep its write back (defer): it sets its share
-// and marks the ledger and the object pending, and the write is made by writePending() when
-// something reads or writes the object's pose (SceneObject calls back through the world's
-// PendingPoseWriter). The value is a function of the base, the settled shares and the shares
-// alone, so the one late write is bit for bit the last of the writes it stands for, as long as
-// every other use of the ledger (a re-base, a settle, a to-tween's overwrite, a forget) comes
-// after it; each does, as each reads or writes the object first, or writes it explicitly.
+// A by-tween in the middle of a leg may instead keep its write back (defer): it marks the ledger
+// and the object pending, and the write is made by writePending() when something reads or
+// writes the object's pose (SceneObject calls back through the world's PendingPoseWriter); the
+// tweens then bring each share that is behind up to its tween's time. The value is a function of
+// the base, the settled shares and the shares alone, so the one late write is bit for bit the
+// last of the writes it stands for, as long as every other use of the ledger (a re-base, a
+// settle, a to-tween's overwrite, a forget) comes after it; each does, as each reads or writes
+// the object first, or writes it explicitly.
 // Private to the tween layer.
 #include <cstdint>
 #include <array>
@@ -24,10 +25,7 @@
 
 #include "platform/core/Handles.h"
 #include "platform/core/Math.h"
-
-namespace mw {
-class SceneObject;
-}
+#include "platform/core/SceneObject.h"
 
 namespace mw::detail {
 
@@ -39,11 +37,23 @@ class TweenLedgers {
 public:
     // Sets the tween's share and writes the object's value.
     void contribute(SceneObject& object, Channel channel, std::uint64_t tween, const glm::dvec3& share);
-    // Sets the tween's share and keeps the write back, marking the object pending; false (and
-    // nothing done) when the tween has no share in a ledger yet, which contribute() opens.
-    bool defer(SceneObject& object, Channel channel, std::uint64_t tween, const glm::dvec3& share);
-    // Makes the writes kept back on the object's ledgers.
-    void writePending(SceneObject& object);
+    // Keeps the tween's write back, marking its ledger and the object pending; the caller
+    // brings the tween's share up to date when writePending asks. False (and nothing done)
+    // when the tween has no share in a ledger yet, which contribute() opens.
+    bool defer(SceneObject& object, Channel channel, std::uint64_t tween);
+    // Makes the writes kept back on the object's ledgers, after `refresh(tween, share)` has
+    // been called on each share of a pending ledger (to set those that are behind).
+    template <class Refresh> void writePending(SceneObject& object, Refresh&& refresh) {
+        for (Channel c : {Channel::Position, Channel::Scale, Channel::Rotation}) {
+            Ledger* l = find(object.id(), c);
+            if (!l || !l->pending) continue;
+            l->pending = false;
+            for (auto& [tween, share] : l->shares) refresh(tween, share);
+            // The sum contribute() would have made at the last share set: the same shares in
+            // the same order, so the same bits.
+            write(*l, object, c, combinedShares(*l, c));
+        }
+    }
     // A to-tween has just written the object's position or scale: the axes it changed take
     // that value as their base, with nothing of the shares left in it, and the running
     // shares are put back on top. (Other outside changes are taken as moves of their own,
@@ -61,8 +71,8 @@ private:
         Vec3 written{0};
         Quat writtenRotation{1, 0, 0, 0};
         std::vector<std::pair<std::uint64_t, glm::dvec3>> shares;
-        // A share changed since the last write, which is kept back; while it is, nothing else
-        // has written the value (a write would have made it first), so it is still `written`.
+        // A write is kept back; while it is, nothing else has written the value (a write would
+        // have made it first), so it is still `written`.
         bool pending = false;
     };
     // The ledgers of the object in a slot, one per channel, as places in `ledgers_` (or none).
@@ -81,7 +91,7 @@ private:
     static void write(Ledger& l, SceneObject& object, Channel channel, const glm::dvec3& shares);
     template <Channel C> static void writeOn(Ledger& l, SceneObject& object, const glm::dvec3& shares);
     template <Channel C> void contributeOn(SceneObject& object, std::uint64_t tween, const glm::dvec3& share);
-    template <Channel C> bool deferOn(SceneObject& object, std::uint64_t tween, const glm::dvec3& share);
+    template <Channel C> bool deferOn(SceneObject& object, std::uint64_t tween);
 
     // Looked up for every by-tween every frame: by the object's slot number, with no hashing.
     // A closed ledger's place is reused, shares list and all, so a looping by-tween that settles

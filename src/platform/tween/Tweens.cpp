@@ -23,7 +23,21 @@ Tweens::Tweens(World& world) : world_(world), ledgers_(std::make_unique<detail::
 // The world's objects are gone by now (the world frees its engine parts last).
 Tweens::~Tweens() { world_.setPendingPoseWriter(nullptr); }
 
-void Tweens::writePendingPose(SceneObject& object) { ledgers_->writePending(object); }
+void Tweens::writePendingPose(SceneObject& object) {
+    // Each share behind its tween's time is worked out as the tween's last frame would have
+    // (the fields it reads change only after this write has been made: see keepWriteBack).
+    ledgers_->writePending(object, [this](std::uint64_t id, glm::dvec3& share) {
+        State* t = entry(id);
+        if (!t || !t->shareDue) return;
+        t->shareDue = false;
+        share = detail::shareAt(*t, world_.random(), t->elapsed / t->duration, false);
+    });
+}
+
+void Tweens::beforeOptionChange(const State& t) {
+    if (!t.shareDue) return;
+    if (SceneObject* object = targetOf(t)) object->writePendingPose();
+}
 
 // --- making tweens ---
 
@@ -176,10 +190,10 @@ void Tweens::advance(double scaledDelta) {
             } else if (t.started && t.duration > 0 && t.elapsed + dt + Time::kEpsilon < t.duration) {
                 // The usual frame of a tween, in the middle of a leg: what step() would do.
                 t.elapsed += dt;
-                // A by-tween on an object of this world keeps its write back; this world's
-                // objects call this world's tweens back to make it.
-                const bool defer = writesDeferred_ && t.target.world() == &world_;
-                detail::applyAt(t, *object, *ledgers_, world_.random(), t.elapsed / t.duration, false, defer);
+                if (keepWriteBack(t, *object))
+                    t.shareDue = true;
+                else
+                    detail::applyAt(t, *object, *ledgers_, world_.random(), t.elapsed / t.duration, false);
             } else {
                 step(t, *object, dt);
             }
@@ -192,7 +206,18 @@ void Tweens::advance(double scaledDelta) {
     std::erase_if(tweens_, [](const State& t) { return t.dead; });
 }
 
+bool Tweens::keepWriteBack(const State& t, SceneObject& object) {
+    // A by-tween in the middle of a leg on an object of this world (whose objects call this
+    // world's tweens back) keeps its write back. Not a shake: it draws on the world's random
+    // source every frame, and the draws must stay in their frames. The share is worked out when
+    // the write is made, from the tween's time, leg, change and curve; each of those changes
+    // only after the write has been made (step and the handle's options make it first).
+    return writesDeferred_ && isBy(t.kind) && t.kind != TweenKind::Shake && t.target.world() == &world_ &&
+           ledgers_->defer(object, detail::channelOf(t.kind), t.id);
+}
+
 void Tweens::step(State& t, SceneObject& object, double dt) {
+    object.writePendingPose();
     if (!t.started) {
         t.waited += dt;
         if (t.waited + Time::kEpsilon < t.delay) return;

@@ -99,6 +99,10 @@ private:
     State* entry(std::uint64_t id);
 
     void writePendingPose(SceneObject& object) override;
+    bool keepWriteBack(const State& t, SceneObject& object);
+    // Makes the tween's kept-back write before one of the options its share is worked out from
+    // changes.
+    void beforeOptionChange(const State& t);
     SceneObject* targetOf(const State& t) const;
     void step(State& t, SceneObject& object, double dt);
     void begin(State& t, SceneObject& object);

@@ -60,7 +60,7 @@ struct Stage {
         tyre->setLocalPosition({0, 0, 0.3f});
         tyre->setLocalScale({1, 0.8f, 0.8f});
         crate = &world.createObject("Crate");
-        tweens.rotateBy(*axle, {1, 0, 0}).duration(0.37).curve(Ease::Linear).loop(Loop::Restart);
+        spin = tweens.rotateBy(*axle, {1, 0, 0}).duration(0.37).curve(Ease::Linear).loop(Loop::Restart);
         tweens.rotateBy(*axle, {0, 0.25f, 0}).duration(0.23).curve(Ease::InOutSine).loop(Loop::PingPong);
         tweens.scaleBy(*axle, 1.3f).duration(0.5).curve(Ease::OutQuad).loop(Loop::PingPong);
         tweens.moveBy(*axle, {0, 0.1f, 0}).duration(0.3).curve(Ease::InOutSine).loop(Loop::PingPong);
@@ -76,6 +76,7 @@ struct Stage {
     SceneObject* axle = nullptr;
     SceneObject* tyre = nullptr;
     SceneObject* crate = nullptr;
+    TweenHandle spin;
 };
 
 std::vector<std::uint32_t> bits(std::initializer_list<float> values) {
@@ -161,6 +162,14 @@ const std::vector<Reader> kReaders = {
      }},
     {"a new by-tween", [](Stage& s) {
          s.tweens.rotateBy(*s.axle, {0.5f, 0, 0}).duration(0.11).curve(Ease::Linear);
+         return 0.0f;
+     }},
+    {"a by-tween's duration changed", [](Stage& s) {
+         s.spin.duration(0.53);
+         return 0.0f;
+     }},
+    {"a by-tween's curve changed", [](Stage& s) {
+         s.spin.curve(Ease::OutQuad);
          return 0.0f;
      }},
     {"the clock paused and started", [](Stage& s) {

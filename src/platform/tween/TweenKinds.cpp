@@ -74,14 +74,6 @@ glm::dvec3 shareAt(const TweenState& t, Random& random, double legFraction, bool
     return t.change * s;
 }
 
-Channel channelOf(TweenKind kind) {
-    switch (kind) {
-    case TweenKind::ScaleBy: return Channel::Scale;
-    case TweenKind::RotateBy: return Channel::Rotation;
-    default: return Channel::Position;
-    }
-}
-
 namespace {
 // A fade of an object fades what it shows: the object's own parts and those of its active
 // children. A part kept hidden below it (a frog's death head, released later) keeps its look.

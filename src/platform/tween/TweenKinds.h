@@ -23,6 +23,12 @@ void applyAt(TweenState& t, SceneObject& object, TweenLedgers& ledgers, Random& 
 glm::dvec3 shareAt(const TweenState& t, Random& random, double legFraction, bool legEnd);
 
 // The ledger channel of a by-tween.
-Channel channelOf(TweenKind kind);
+inline Channel channelOf(TweenKind kind) {
+    switch (kind) {
+    case TweenKind::ScaleBy: return Channel::Scale;
+    case TweenKind::RotateBy: return Channel::Rotation;
+    default: return Channel::Position;
+    }
+}
 
 } // namespace mw::detail

@@ -183,11 +183,19 @@ void Tweens::advance(double scaledDelta) {
     bool anyDead = false;
     for (State& t : tweens_) {
         if (!t.dead && t.bornFrame != frame) {
-            SceneObject* object = targetOf(t);
             const double dt = t.unscaled ? unscaledDelta : scaledDelta;
+            const bool midLeg = t.started && t.duration > 0 && t.elapsed + dt + Time::kEpsilon < t.duration;
+            if (midLeg && t.shareDue) {
+                // A wheel nothing reads: its write is kept back already, so its object is there
+                // (it would have been written before it went), still pending and still stale,
+                // as this frame's write would leave it. Only its time moves.
+                t.elapsed += dt;
+                continue;
+            }
+            SceneObject* object = targetOf(t);
             if (!object) {
                 retire(t);
-            } else if (t.started && t.duration > 0 && t.elapsed + dt + Time::kEpsilon < t.duration) {
+            } else if (midLeg) {
                 // The usual frame of a tween, in the middle of a leg: what step() would do.
                 t.elapsed += dt;
                 if (keepWriteBack(t, *object))

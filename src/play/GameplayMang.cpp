@@ -8,6 +8,7 @@
 #include "platform/render/Light.h"
 #include "platform/storage/Preferences.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/UiRect.h"
 #include "play/HudText.h"
 #include "play/PlayRules.h"
 #include "play/ScreenPlaces.h"
@@ -63,13 +64,19 @@ void GameplayMang::start() {
     addTme = false;
     curTme = rules::kStageSeconds;
 
+    applyHandLayout();
+    layoutRound_ = mw::layoutRound(w);
+    if (UI_TpBar) topBarRestY_ = UI_TpBar->position().y;
+    if (UI_BttmBar) bottomBarRestY_ = UI_BttmBar->position().y;
+}
+
+void GameplayMang::applyHandLayout() {
     // Only an explicit left-handed choice mirrors the HUD; anything else keeps the scene's
     // right-handed layout.
-    if (mw::prefs(w).getInt(prefkeys::kLeftHanded) == kStoredLeftHanded) {
-        if (UI_GolsDisObj && UI_Goal_RH_Posit) UI_GolsDisObj->setPosition(UI_Goal_RH_Posit->position());
-        if (UI_CtrlBttns && UI_Goal_LH_Posit)
-            UI_CtrlBttns->setPosition({UI_Goal_LH_Posit->position().x, UI_CtrlBttns->position().y, 0});
-    }
+    if (mw::prefs(world()).getInt(prefkeys::kLeftHanded) != kStoredLeftHanded) return;
+    if (UI_GolsDisObj && UI_Goal_RH_Posit) UI_GolsDisObj->setPosition(UI_Goal_RH_Posit->position());
+    if (UI_CtrlBttns && UI_Goal_LH_Posit)
+        UI_CtrlBttns->setPosition({UI_Goal_LH_Posit->position().x, UI_CtrlBttns->position().y, 0});
 }
 
 void GameplayMang::SpnEntryFrg() {
@@ -112,10 +119,9 @@ void GameplayMang::tintLight(const mw::Color& colour, double seconds) {
 }
 
 void GameplayMang::makeWayForPanel() {
-    const int h = world().screenHeight();
     tintLight(direcLgt_CLRSEQ_Col, timings::kOverlayLightSeconds);
-    screen::slideY(UI_TpBar, screen::aboveTop(h), timings::kBarsLeaveSeconds);
-    screen::slideY(UI_BttmBar, screen::belowBottom(h), timings::kBarsLeaveSeconds);
+    barsAway_ = true;
+    placeBars(timings::kBarsLeaveSeconds);
 }
 
 } // namespace game

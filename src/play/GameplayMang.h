@@ -286,6 +286,22 @@ private:
     bool pauseWhenAllowed_ = false;
     // From the start of the time bonus's count until it is in the score.
     bool bonusCounting_ = false;
+
+    // What this stage manager has placed on the screen by position, which a new layout of the
+    // interface (a resize, full screen) undoes; it places them again at the new size at once
+    // (GameplayMangRelayout.cpp).
+    void placeAgainAfterLayout();
+    void applyHandLayout();
+    void placeBars(double seconds);
+    void placePausePanel(double seconds);
+    void placeGameOverPanel(double seconds);
+    void placeClearPanel(double seconds);
+    enum class EndPanel { None, GameOver, Clear };
+    int layoutRound_ = 0;
+    bool barsAway_ = false;
+    bool pausePanelIn_ = false;
+    EndPanel endPanel_ = EndPanel::None;
+    float topBarRestY_ = 0, bottomBarRestY_ = 0;
 };
 
 } // namespace game

@@ -26,12 +26,17 @@ constexpr Firework kFireworks[] = {
 } // namespace
 
 void GameplayMang::MoveCLRSEQ_UIontoScrn() {
-    mw::World& w = world();
-    const int h = w.screenHeight(), wd = w.screenWidth();
-    steps::spawn(w, SFX_Whoosh);
+    steps::spawn(world(), SFX_Whoosh);
     makeWayForPanel();
-    screen::slideY(UI_CLRSEQtxtObj, h - h / 5, timings::kPanelInSeconds);
-    screen::slideX(UI_CLRSEQSCREBNSobj, wd / 2, timings::kPanelInSeconds);
+    endPanel_ = EndPanel::Clear;
+    placeClearPanel(timings::kPanelInSeconds);
+}
+
+void GameplayMang::placeClearPanel(double seconds) {
+    const mw::World& w = world();
+    const int h = w.screenHeight(), wd = w.screenWidth();
+    screen::slideY(UI_CLRSEQtxtObj, h - h / 5, seconds);
+    screen::slideX(UI_CLRSEQSCREBNSobj, wd / 2, seconds);
 }
 
 void GameplayMang::firework(int n) {

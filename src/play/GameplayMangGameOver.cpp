@@ -36,12 +36,17 @@ void GameplayMang::DethSeq() {
 }
 
 void GameplayMang::MoveGO_UIontoScrn() {
-    mw::World& w = world();
+    steps::spawn(world(), SFX_Whoosh);
+    endPanel_ = EndPanel::GameOver;
+    placeGameOverPanel(timings::kPanelInSeconds);
+}
+
+void GameplayMang::placeGameOverPanel(double seconds) {
+    const mw::World& w = world();
     const int h = w.screenHeight(), wd = w.screenWidth();
-    steps::spawn(w, SFX_Whoosh);
-    screen::slideY(UI_GOtxtObj, h - h / 8, timings::kPanelInSeconds);
-    screen::slideX(UI_GOscreTxtObj, wd / 2, timings::kPanelInSeconds);
-    screen::slideY(UI_GObttnsObj, h / 2, timings::kPanelInSeconds);
+    screen::slideY(UI_GOtxtObj, h - h / 8, seconds);
+    screen::slideX(UI_GOscreTxtObj, wd / 2, seconds);
+    screen::slideY(UI_GObttnsObj, h / 2, seconds);
 }
 
 // The run values go into the reloaded stage as they are: the replay button resets the run

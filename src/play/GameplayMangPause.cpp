@@ -66,12 +66,17 @@ void GameplayMang::AllwPase() {
 }
 
 void GameplayMang::MovePausMenuOntoScrn() {
-    mw::World& w = world();
-    const int h = w.screenHeight(), wd = w.screenWidth();
-    steps::spawn(w, SFX_Whoosh);
+    steps::spawn(world(), SFX_Whoosh);
     tintLight(direcLgt_CLRSEQ_Col, kPauseMenuSeconds);
-    screen::slideY(UI_PausTxtObj, h - h / 3, kPauseMenuSeconds);
-    screen::slideX(UI_PausBttnsObj, wd / 2 - wd / 7, kPauseMenuSeconds);
+    pausePanelIn_ = true;
+    placePausePanel(kPauseMenuSeconds);
+}
+
+void GameplayMang::placePausePanel(double seconds) {
+    const mw::World& w = world();
+    const int h = w.screenHeight(), wd = w.screenWidth();
+    screen::slideY(UI_PausTxtObj, h - h / 3, seconds);
+    screen::slideX(UI_PausBttnsObj, wd / 2 - wd / 7, seconds);
 }
 
 void GameplayMang::MovePauseMenuOffScrn() {
@@ -83,6 +88,7 @@ void GameplayMang::MovePauseMenuOffScrn() {
     steps::show(Pse_Img, true);
     steps::show(Ply_Img, false);
     tintLight(origLgt_Col, kPauseMenuSeconds);
+    pausePanelIn_ = false;
     screen::slideY(UI_PausTxtObj, screen::aboveTop(h), kPauseMenuSeconds);
     screen::slideX(UI_PausBttnsObj, wd + wd / 4, kPauseMenuSeconds);
 }

@@ -10,6 +10,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/storage/Preferences.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/UiRect.h"
 #include "play/GameplayMang.h"
 #include "play/HudPulse.h"
 #include "play/HudText.h"
@@ -45,6 +46,10 @@ bool sameColour(const mw::Color& a, const mw::Color& b) {
 } // namespace
 
 void GameplayMang::update() {
+    if (const int round = mw::layoutRound(world()); round != layoutRound_) {
+        layoutRound_ = round;
+        placeAgainAfterLayout();
+    }
     handleDeath();
     handleGoal();
     if (updatScre) {

@@ -66,11 +66,25 @@ void resolveBranch(SceneObject& object, int screenWidth, int screenHeight) {
     for (UiRect* rect : object.getComponents<UiRect>()) rect->resolveLayout(screenWidth, screenHeight);
     for (SceneObject* child : object.children()) resolveBranch(*child, screenWidth, screenHeight);
 }
+
+// The count of re-layouts, kept with the world it counts.
+struct LayoutRounds final : Subsystem {
+    explicit LayoutRounds(World&) {}
+    int count = 0;
+};
 } // namespace
 
 void resolveLayouts(World& world) {
     for (SceneObject* object : world.allObjects())
         if (!object->parent()) resolveBranch(*object, world.screenWidth(), world.screenHeight());
+    ++world.subsystem<LayoutRounds>().count;
+}
+
+int layoutRound(World& world) { return world.subsystem<LayoutRounds>().count; }
+
+void resolveLayoutsUnder(SceneObject& root) {
+    World& world = root.world();
+    resolveBranch(root, world.screenWidth(), world.screenHeight());
 }
 
 } // namespace mw

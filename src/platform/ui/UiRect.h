@@ -18,6 +18,7 @@
 
 namespace mw {
 
+class SceneObject;
 class World;
 
 class UiRect : public Component {
@@ -52,6 +53,15 @@ private:
 };
 
 // Lays out every element in the world again, shown or hidden: after the screen has resized.
+// An element that code had moved somewhere else (a slid-in panel, a left-handed move) is back
+// at its anchored place afterwards; such code watches layoutRound and places it again.
 void resolveLayouts(World& world);
+
+// How many times resolveLayouts has run on this world: 0 until the first re-layout. (The
+// layout each element gets as it wakes does not count.)
+int layoutRound(World& world);
+
+// Lays out the elements of one object and everything under it again, parents first.
+void resolveLayoutsUnder(SceneObject& root);
 
 } // namespace mw

@@ -540,8 +540,11 @@ void BulletWorld::applyForces() {
         RigidBody& rb = *s->owner;
         if (!rb.isKinematic && rb.force_ != Vec3(0)) s->body->applyCentralForce(toBt(rb.force_));
         rb.force_ = Vec3(0);
+        // A kinematic body's speed of impact is its move's, taken after the step; only a
+        // dynamic one held on frozen axes or swept needs to know where the step began.
+        if (s->applied.kinematic) continue;
         s->impactVelocity = toVec3(s->body->getLinearVelocity());
-        s->stepStartTransform = s->body->getWorldTransform();
+        if (s->anyFrozen || s->sweepRadius > 0) s->stepStartTransform = s->body->getWorldTransform();
     }
 }
 

@@ -126,6 +126,11 @@ public:
         return poseVersion_;
     }
     void setPosition(const Vec3& p);
+    // As setLocalPosition, for a writer that reads the world pose straight back (the physics,
+    // writing each moving body back after a step): a world pose that was known stays known, its
+    // position worked out again as a read would, its rotation and scale kept, since a move
+    // changes neither.
+    void setLocalPositionWorkedOut(const Vec3& p);
     void setRotation(const Quat& q);
     void setEulerAngles(const Vec3& e) { setRotation(quatFromEuler(e)); }
     // Own axes in world space: forward is +z, right +x, up +y of the object.

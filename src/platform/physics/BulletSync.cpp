@@ -582,10 +582,10 @@ void BulletWorld::writeBack() {
         SceneObject& object = s->owner->object();
         const btTransform& t = body.getWorldTransform();
         // As setPosition works the local position out, with the parent looked up once for the
-        // position and the rotation.
+        // position and the rotation; the world pose, read back below, is kept worked out.
         const SceneObject* parent = object.parent();
         const Vec3 position = toVec3(t.getOrigin());
-        object.setLocalPosition(parent ? Vec3(parent->worldToLocal() * glm::vec4(position, 1)) : position);
+        object.setLocalPositionWorkedOut(parent ? Vec3(parent->worldToLocal() * glm::vec4(position, 1)) : position);
         writeRotation(*s, object, parent, t.getBasis());
         s->lastPose = scenePose(object);
         s->seenPoseVersion = object.poseVersion();

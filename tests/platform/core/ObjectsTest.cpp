@@ -191,6 +191,64 @@ TEST(Objects, AChildLeftUnreadThroughMovesAboveItFollowsThemWhenRead) {
     EXPECT_NE(leaf.poseVersion(), leafVersion);
 }
 
+// The write-back's way of moving an object keeps its world pose worked out; it must be the very
+// pose a plain move and a read give, and mark what a plain move marks.
+TEST(Objects, AMoveThatKeepsTheWorldPoseKnownGivesThePoseAPlainMoveAndReadGive) {
+    // A write kept back (as the tweens keep theirs) is made before the move, as by any setter.
+    struct KeptWrite final : PendingPoseWriter {
+        void writePendingPose(SceneObject& o) override { o.setLocalPosition({9, 9, 9}); }
+    } keptWrite;
+    struct Case {
+        const char* what;
+        bool readFirst; // the world pose known before the move
+        bool underParent;
+        bool writeKeptBack = false;
+    };
+    const Case cases[] = {
+        {"known, under a turned and scaled parent", true, true},
+        {"not known, under it", false, true},
+        {"known, a root", true, false},
+        {"a write kept back on it", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        world.setPendingPoseWriter(&keptWrite);
+        SceneObject* sides[2];
+        SceneObject* children[2];
+        for (int i = 0; i < 2; ++i) {
+            SceneObject& parent = world.createObject("parent");
+            parent.setPosition({1, 2, 3});
+            parent.setLocalEulerAngles({10, 35, -20});
+            parent.setLocalScale({2, 0.5f, 3});
+            SceneObject& o = world.createObject("body", c.underParent ? &parent : nullptr);
+            o.setLocalEulerAngles({0, 45, 0});
+            o.setLocalScale({1, 2, 1});
+            children[i] = &world.createObject("child", &o);
+            children[i]->setLocalPosition({0, 1, 0});
+            if (c.readFirst) children[i]->position();
+            sides[i] = &o;
+        }
+        float turn = 45;
+        for (const Vec3 to : {Vec3(0.3f, -7.1f, 2.9f), Vec3(4.4f, 0.1f, -0.7f)}) {
+            const std::uint64_t before = sides[1]->poseVersion();
+            turn += 10;
+            if (!c.readFirst) // turned, and so stale again, before the move
+                for (SceneObject* o : sides) o->setLocalEulerAngles({0, turn, 0});
+            if (c.writeKeptBack)
+                for (SceneObject* o : sides) o->markPoseWritePending();
+            sides[0]->setLocalPosition(to);
+            sides[1]->setLocalPositionWorkedOut(to);
+            EXPECT_NE(sides[1]->poseVersion(), before);
+            EXPECT_EQ(sides[0]->position(), sides[1]->position());
+            EXPECT_EQ(sides[0]->rotation(), sides[1]->rotation());
+            EXPECT_EQ(sides[0]->lossyScale(), sides[1]->lossyScale());
+            EXPECT_EQ(sides[0]->localToWorld(), sides[1]->localToWorld());
+            EXPECT_EQ(children[0]->position(), children[1]->position()) << "the child follows";
+        }
+    }
+}
+
 TEST(Objects, ParentCannotBecomeItsOwnDescendant) {
     World world;
     SceneObject& a = world.createObject("a");

@@ -56,7 +56,7 @@ void writeRotation(TweenState& t, SceneObject& o, float s) {
     Vec3 euler = t.axes == Axis::All ? Vec3(0) : o.localEulerAngles();
     for (int i = 0; i < 3; ++i)
         if (hasAxis(t.axes, i))
-            euler[i] = s == 1 ? t.to[i] : t.from[i] + shortestTurn(t.from[i], t.to[i]) * s;
+            euler[i] = s == 1 ? t.to[i] : t.from[i] + float(t.change[i]) * s;
     o.setLocalEulerAngles(euler);
 }
 
@@ -90,7 +90,11 @@ void captureStart(TweenState& t, SceneObject& o) {
     case TweenKind::MoveTo: t.from = o.position(); break;
     case TweenKind::MoveLocalTo: t.from = o.localPosition(); break;
     case TweenKind::ScaleTo: t.from = o.localScale(); break;
-    case TweenKind::RotateTo: t.from = o.localEulerAngles(); break;
+    case TweenKind::RotateTo:
+        t.from = o.localEulerAngles();
+        // The same every frame, so worked out once (a float kept in a double is kept exactly).
+        for (int i = 0; i < 3; ++i) t.change[i] = shortestTurn(t.from[i], t.to[i]);
+        break;
     case TweenKind::ColorTo:
     case TweenKind::FadeTo:
         if (!t.onePart) collectShownParts(o, t.parts);

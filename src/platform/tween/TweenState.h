@@ -57,6 +57,7 @@ struct TweenState {
     Ease curve = Ease::OutExpo;
     Loop loop = Loop::None;
     // To-tweens: the axes driven, the start (read when the delay ends) and the target.
+    // Rotate-to: `change` holds each axis's turn the short way round, worked out at the start.
     // By-tweens: `to` holds the change as given; `change` the same in the terms the ledger
     // adds up (parent-space offset, scale factors or turns), worked out at the start.
     Axis axes = Axis::All;

@@ -18,15 +18,15 @@ mw::SceneObject* spawn(mw::World& world, const mw::TemplateRef& templ) {
 mw::Quat yawed(float degrees) { return mw::quatFromEuler({0, degrees, 0}); }
 
 void show(const mw::ObjectRef& object, bool on) {
-    if (object) object->setActive(on);
+    if (mw::SceneObject* o = object.get()) o->setActive(on);
 }
 
 void setText(const mw::ComponentRef<mw::Text>& label, const std::string& text) {
-    if (label) label->text = text;
+    if (mw::Text* t = label.get()) t->text = text; // one look-up of the handle, not two
 }
 
 void setColour(const mw::ComponentRef<mw::Text>& label, const mw::Color& colour) {
-    if (label) label->colour = colour;
+    if (mw::Text* t = label.get()) t->colour = colour;
 }
 
 } // namespace game::steps

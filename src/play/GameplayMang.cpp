@@ -65,7 +65,8 @@ void GameplayMang::start() {
     curTme = rules::kStageSeconds;
 
     applyHandLayout();
-    layoutRound_ = mw::layoutRound(w);
+    layoutRounds_ = &mw::layoutRoundCounter(w);
+    layoutRound_ = *layoutRounds_;
     if (UI_TpBar) topBarRestY_ = UI_TpBar->position().y;
     if (UI_BttmBar) bottomBarRestY_ = UI_BttmBar->position().y;
 }

@@ -297,6 +297,7 @@ private:
     void placeGameOverPanel(double seconds);
     void placeClearPanel(double seconds);
     enum class EndPanel { None, GameOver, Clear };
+    const int* layoutRounds_ = nullptr; // the world's count of re-layouts, kept from the start
     int layoutRound_ = 0;
     bool barsAway_ = false;
     bool pausePanelIn_ = false;

@@ -46,8 +46,9 @@ bool sameColour(const mw::Color& a, const mw::Color& b) {
 } // namespace
 
 void GameplayMang::update() {
-    if (const int round = mw::layoutRound(world()); round != layoutRound_) {
-        layoutRound_ = round;
+    // The counter's address is kept from the start: a subsystem is looked up by hashing its type.
+    if (layoutRounds_ && *layoutRounds_ != layoutRound_) {
+        layoutRound_ = *layoutRounds_;
         placeAgainAfterLayout();
     }
     handleDeath();

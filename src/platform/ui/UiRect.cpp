@@ -82,6 +82,8 @@ void resolveLayouts(World& world) {
 
 int layoutRound(World& world) { return world.subsystem<LayoutRounds>().count; }
 
+const int& layoutRoundCounter(World& world) { return world.subsystem<LayoutRounds>().count; }
+
 void resolveLayoutsUnder(SceneObject& root) {
     World& world = root.world();
     resolveBranch(root, world.screenWidth(), world.screenHeight());

@@ -58,8 +58,10 @@ private:
 void resolveLayouts(World& world);
 
 // How many times resolveLayouts has run on this world: 0 until the first re-layout. (The
-// layout each element gets as it wakes does not count.)
+// layout each element gets as it wakes does not count.) The counter itself lives as long as the
+// world, so code that checks it every frame can keep its address instead of looking it up.
 int layoutRound(World& world);
+const int& layoutRoundCounter(World& world);
 
 // Lays out the elements of one object and everything under it again, parents first.
 void resolveLayoutsUnder(SceneObject& root);

@@ -131,6 +131,28 @@ bool partAsBuilt(const ColliderEntry& e, const BodySlot& s) {
            f->frameScale == frame.lossyScale() && f->box == e.collider->localBox();
 }
 
+// RigidBody's plain fields from mass to contactResponse: floats then bools, declared in that
+// order under one access, so they lie in one run of bytes with nothing between them.
+const unsigned char* fieldsStart(const RigidBody& rb) { return reinterpret_cast<const unsigned char*>(&rb.mass); }
+
+std::size_t fieldsLength(const RigidBody& rb) {
+    return static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&rb.contactResponse) + 1 - fieldsStart(rb));
+}
+
+// The same bytes give the same values, so the same wanted settings as when they were kept, and
+// those matched what was applied.
+bool sameFields(const BodySlot& s, double dt) {
+    const RigidBody& rb = *s.owner;
+    return s.fieldBytesKnown && s.applied.dt == dt && s.applied.layer == rb.object().layer() &&
+           std::memcmp(fieldsStart(rb), s.fieldBytes.data(), sizeof(s.fieldBytes)) == 0;
+}
+
+void keepFields(BodySlot& s) {
+    const RigidBody& rb = *s.owner;
+    s.fieldBytesKnown = fieldsLength(rb) == sizeof(s.fieldBytes) && s.applied == s.applied;
+    if (s.fieldBytesKnown) std::memcpy(s.fieldBytes.data(), fieldsStart(rb), sizeof(s.fieldBytes));
+}
+
 } // namespace
 
 void BulletWorld::syncFromScene(double dt) {
@@ -226,8 +248,11 @@ void BulletWorld::syncFromScene(double dt) {
             continue;
         }
         if (!sameParts) buildCompound(*s);
-        if (const BodySlot::Applied want = wantedSettings(*s->owner, dt); !s->configured || !(want == s->applied))
-            configure(*s, want);
+        if (!s->configured || !sameFields(*s, dt)) {
+            if (const BodySlot::Applied want = wantedSettings(*s->owner, dt); !s->configured || !(want == s->applied))
+                configure(*s, want);
+            keepFields(*s);
+        }
         if (!s->inWorld) enterWorld(*s);
     }
     syncJoints();
@@ -460,6 +485,7 @@ void BulletWorld::buildCompound(BodySlot& s) {
     s.configured = false; // the inertia follows the shape
 }
 
+// Every field read here but the layer lies in the run of bytes sameFields compares.
 BodySlot::Applied BulletWorld::wantedSettings(const RigidBody& rb, double dt) {
     return {rb.isKinematic, rb.useGravity, rb.continuousCollision, rb.object().layer(), rb.mass, rb.drag, rb.angularDrag,
             dt, {rb.freezePositionX, rb.freezePositionY, rb.freezePositionZ, rb.freezeRotationX, rb.freezeRotationY,

@@ -93,6 +93,13 @@ struct BodySlot {
     } applied;
     bool configured = false;
     bool anyFrozen = false; // of applied.freeze
+    // The body's plain fields (RigidBody's mass to contactResponse, byte for byte) as they were
+    // when applied was last found to match them: while they, the layer and the step stay so,
+    // the fields need not be gathered and compared again. Not known while applied holds a
+    // value that matches nothing, not even itself (a NaN), so that such a body is set up
+    // again every step as before.
+    std::array<unsigned char, 22> fieldBytes{};
+    bool fieldBytesKnown = false;
     // The rotation last written back to the object (as Bullet's matrix), the local rotation it
     // gave and the parent (and its pose version) it was worked out under.
     struct WrittenRotation {

@@ -133,3 +133,76 @@ TEST(Forces, NonPositiveMassIsReportedOnceAndTheBodyStillMoves) {
         if (line.find("RigidBody on 'Lily': mass") != std::string::npos) ++mentions;
     EXPECT_EQ(mentions, 1);
 }
+
+TEST(Forces, EachFieldChangedBetweenStepsIsTakenUpAtTheNextStep) {
+    // The sync passes over a body whose fields are as it last applied them; a change to any one
+    // of them must still reach Bullet at the next step. A crate falls, moving sideways and
+    // spinning, over a ground it will not reach; one field changes after 10 steps, and the
+    // next 5 steps are compared with a crate left alone.
+    struct Case {
+        const char* what;
+        std::function<void(RigidBody&)> change;
+        std::function<void(const RigidBody& changed, const RigidBody& alone)> check;
+    };
+    const Case cases[] = {
+        {"mass", [](RigidBody& rb) { rb.mass = 4; },
+         [](const RigidBody& c, const RigidBody& a) { EXPECT_GT(a.velocity().y - c.velocity().y, 0.3f); }},
+        {"drag", [](RigidBody& rb) { rb.drag = 20; },
+         [](const RigidBody& c, const RigidBody& a) { EXPECT_GT(c.velocity().y - a.velocity().y, 1.0f); }},
+        {"angularDrag", [](RigidBody& rb) { rb.angularDrag = 20; },
+         [](const RigidBody& c, const RigidBody& a) { EXPECT_LT(std::abs(c.angularVelocity().x), std::abs(a.angularVelocity().x) / 2); }},
+        {"useGravity", [](RigidBody& rb) { rb.useGravity = false; },
+         [](const RigidBody& c, const RigidBody& a) { EXPECT_GT(c.velocity().y - a.velocity().y, 0.5f); }},
+        {"isKinematic", [](RigidBody& rb) { rb.isKinematic = true; },
+         [](const RigidBody& c, const RigidBody&) { EXPECT_EQ(c.velocity(), Vec3(0)); }},
+        {"freezePositionX", [](RigidBody& rb) { rb.freezePositionX = true; },
+         [](const RigidBody& c, const RigidBody& a) {
+             EXPECT_EQ(c.velocity().x, 0.0f);
+             EXPECT_GT(a.velocity().x, 0.5f);
+         }},
+        {"freezePositionY", [](RigidBody& rb) { rb.freezePositionY = true; },
+         [](const RigidBody& c, const RigidBody&) { EXPECT_EQ(c.velocity().y, 0.0f); }},
+        {"freezePositionZ", [](RigidBody& rb) { rb.freezePositionZ = true; },
+         [](const RigidBody& c, const RigidBody&) { EXPECT_EQ(c.velocity().z, 0.0f); }},
+        {"freezeRotationX", [](RigidBody& rb) { rb.freezeRotationX = true; },
+         [](const RigidBody& c, const RigidBody&) { EXPECT_EQ(c.angularVelocity().x, 0.0f); }},
+        {"freezeRotationY", [](RigidBody& rb) { rb.freezeRotationY = true; },
+         [](const RigidBody& c, const RigidBody&) { EXPECT_EQ(c.angularVelocity().y, 0.0f); }},
+        {"freezeRotationZ", [](RigidBody& rb) { rb.freezeRotationZ = true; },
+         [](const RigidBody& c, const RigidBody&) { EXPECT_EQ(c.angularVelocity().z, 0.0f); }},
+        {"contactResponse", [](RigidBody& rb) { rb.contactResponse = false; },
+         [](const RigidBody& c, const RigidBody& a) {
+             // It falls through the ground the other one lands on.
+             EXPECT_LT(c.object().position().y, -4.0f);
+             EXPECT_GT(a.object().position().y, -2.6f);
+         }},
+        {"its object's layer", [](RigidBody& rb) { rb.object().setLayer(1); },
+         [](const RigidBody& c, const RigidBody& a) {
+             // Layer 1 does not collide with the ground's layer 2.
+             EXPECT_LT(c.object().position().y, -4.0f);
+             EXPECT_GT(a.object().position().y, -2.6f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        world.settings().setLayersCollide(1, 2, false);
+        box(world, "Ground", {0, -3.5f, 0}, Motion::Static, {40, 1, 40}).setLayer(2);
+        const auto crate = [&](const char* name, float z) -> RigidBody& {
+            RigidBody& rb = bodyOf(box(world, name, {0, 0, z}));
+            rb.setVelocity({1, 0, 1});
+            rb.setAngularVelocity({2, 2, 2});
+            rb.angularDrag = 0;
+            return rb;
+        };
+        RigidBody& changed = crate("Changed", -10);
+        RigidBody& alone = crate("Alone", 10);
+        steps(world, 10);
+        c.change(changed);
+        changed.addForce({0, 30, 0});
+        alone.addForce({0, 30, 0});
+        const bool falls = c.what == std::string("contactResponse") || c.what == std::string("its object's layer");
+        steps(world, falls ? 60 : 5);
+        c.check(changed, alone);
+    }
+}

@@ -41,7 +41,8 @@ void UiRect::resolveLayout(int screenWidth, int screenHeight) {
     scale_ = static_cast<float>(screenHeight) / kReferenceHeight;
     const Vec2 own = pixelSize();
     // From the anchor point to the element's centre, where its own anchor point meets it.
-    const Vec2 toCentre = offset * scale_ + (Vec2(0.5f) - *fraction) * own;
+    const Vec2 toCentre = offset * scale_ + (Vec2(0.5f) - *fraction) * own +
+                          Vec2(widthShift * static_cast<float>(screenWidth), 0);
 
     SceneObject& self = object();
     const UiRect* container = self.parent() ? self.parent()->getComponent<UiRect>() : nullptr;

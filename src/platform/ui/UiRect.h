@@ -28,9 +28,16 @@ public:
     std::string anchor = "center";
     Vec2 offset{0, 0};   // x, y in reference pixels from the anchor
     Vec2 size{100, 100}; // width, height in reference pixels
+    // A further move to the right, as a share of the screen's width rather than in reference
+    // pixels: for an element that must keep a place worked out from the width, such as the
+    // centre of the screen inside a panel that code puts a seventh of the width left of it.
+    float widthShift = 0;
 
     static void bind(Fields<UiRect>& f) {
-        f.field("anchor", &UiRect::anchor).field("offset", &UiRect::offset).field("size", &UiRect::size);
+        f.field("anchor", &UiRect::anchor)
+            .field("offset", &UiRect::offset)
+            .field("size", &UiRect::size)
+            .field("widthShift", &UiRect::widthShift);
     }
 
     // Moves the object for a screen of this size. Under a parent with a UiRect it sets the

@@ -19,7 +19,7 @@ TEST(EngineComponents, EachNameMakesItsComponentWithItsFields) {
         {"Light", {"colour", "intensity"}},
         {"Camera", {"orthographic", "orthographicSize", "fieldOfView", "near", "far", "background"}},
         {"AudioSource", {"clip", "volume", "loop", "playOnAwake"}},
-        {"UiRect", {"anchor", "offset", "size"}},
+        {"UiRect", {"anchor", "offset", "size", "widthShift"}},
         {"Text", {"text", "colour", "fontSize", "alignment"}},
         {"Image", {"colour", "sprite"}},
         {"Button", {"interactable", "colour", "onClick", "onSelect"}},

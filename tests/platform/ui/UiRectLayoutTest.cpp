@@ -91,6 +91,35 @@ TEST_F(UiRectLayout, AnElementUnderAPlainObjectIsPlacedOnTheScreenAfterItsAncest
     EXPECT_EQ(hint.object().position(), Vec3(90, 60, 0));
 }
 
+TEST_F(UiRectLayout, AWidthShiftMovesByAShareOfTheScreenWidthOnAnyShape) {
+    // A quarter of the width, under a panel and on the screen: the one part of a layout that
+    // follows the width, so it comes out the same share of every screen.
+    struct ShiftCase {
+        int screenW, screenH;
+        float panelX, childX, screenX;
+    };
+    const ShiftCase cases[] = {
+        {1280, 720, 640, 320 + 10, 640 + 10 + 320},
+        {1920, 1080, 960, 480 + 15, 960 + 15 + 480},
+        {720, 1280, 360, 180 + 17.777779f, 360 + 17.777779f + 180},
+    };
+    UiRect& panel = addRect("Panel", "center", {0, 0}, {400, 300});
+    UiRect& child = addRect("Child", "center", {10, 0}, {100, 40}, &panel.object());
+    child.widthShift = 0.25f;
+    UiRect& loose = addRect("Loose", "center", {10, 0}, {100, 40});
+    loose.widthShift = 0.25f;
+    for (const ShiftCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screenW) + "x" + std::to_string(c.screenH));
+        world.setScreenSize(c.screenW, c.screenH);
+        mw::resolveLayouts(world);
+        EXPECT_FLOAT_EQ(panel.object().position().x, c.panelX);
+        EXPECT_FLOAT_EQ(child.object().localPosition().x, c.childX);
+        EXPECT_FLOAT_EQ(child.object().position().x, c.panelX + c.childX);
+        EXPECT_FLOAT_EQ(loose.object().position().x, c.screenX);
+        EXPECT_FLOAT_EQ(loose.object().position().y, static_cast<float>(c.screenH) / 2) << "only x moves";
+    }
+}
+
 TEST_F(UiRectLayout, UnknownAnchorIsReportedOnceAndCentred) {
     mw::LogCapture log;
     UiRect& rect = addRect("Score", "topMiddle", {0, 0}, {100, 40});

@@ -9,6 +9,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/UiRect.h"
 #include "play/HudText.h"
 
 namespace game {
@@ -55,9 +56,10 @@ void FrgFootMgr::bind(mw::Fields<FrgFootMgr>& f) {
 void FrgFootMgr::start() {
     mw::World& w = world();
     thsEvntSytem = w.findWithTag(mw::EventSystem::kTag);
+    layoutRound_ = mw::layoutRound(w);
     auto& tweens = w.subsystem<mw::Tweens>();
     if (frgFootObj) {
-        if (posit0) frgFootObj->setPosition(posit0->position());
+        putFootAt(0, Depth::OfMarker);
         tweens.scaleTo(*frgFootObj, kFootShown, menu::kFlat).duration(kAppearSeconds).curve(mw::Ease::Linear).delay(kAppearDelay);
     }
     if (btn0) tweens.scaleBy(*btn0, kFirstGrowth, menu::kFlat).duration(0).curve(mw::Ease::Linear);
@@ -74,10 +76,7 @@ void FrgFootMgr::CgeFrgFootPosit() {
     for (int row = 0; row < kWatched; ++row) {
         const mw::ObjectRef& selected = this->*kButtons[row];
         if (!selected || events->selected() != selected) continue;
-        if (const mw::ObjectRef& at = this->*kMarkers[row]; frgFootObj && at) {
-            const mw::Vec3 marker = at->position();
-            frgFootObj->setPosition({marker.x, marker.y, 0});
-        }
+        putFootAt(row, Depth::Zero);
         if (row == kWatched - 1) continue; // the last row moves only the foot
         for (int i = 0; i < kResized; ++i) {
             const mw::ObjectRef& button = this->*kButtons[i];
@@ -88,6 +87,23 @@ void FrgFootMgr::CgeFrgFootPosit() {
                 tweens.scaleTo(*button, restScale(i), menu::kFlat).duration(0).curve(mw::Ease::Linear);
         }
     }
+}
+
+void FrgFootMgr::update() {
+    // A new layout puts the foot back at its own anchored place, away from its marker.
+    if (const int round = mw::layoutRound(world()); round != layoutRound_) {
+        layoutRound_ = round;
+        if (footMarker_ >= 0) putFootAt(footMarker_, Depth::Kept);
+    }
+}
+
+void FrgFootMgr::putFootAt(int marker, Depth depth) {
+    const mw::ObjectRef& at = this->*kMarkers[marker];
+    if (!frgFootObj || !at) return;
+    const mw::Vec3 to = at->position();
+    const float z = depth == Depth::OfMarker ? to.z : depth == Depth::Zero ? 0.0f : frgFootObj->position().z;
+    frgFootObj->setPosition({to.x, to.y, z});
+    footMarker_ = marker;
 }
 
 void FrgFootMgr::PlySFX() { steps::spawn(world(), SFX_frgFootApp); }

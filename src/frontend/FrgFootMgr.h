@@ -5,6 +5,8 @@
 // resizes btn0..btn3 at once: the selected one grows by a factor of its current scale, the
 // others go back to their rest scales (btn4 moves only the foot). The slots btn5..btn11 and
 // posit5..posit11 are there for menus with more buttons; the cursor does not consult them.
+// When the interface is laid out for a new window, the markers move with their buttons, so
+// the foot is put back on the marker it stood at, with the depth it had.
 #include "platform/core/Component.h"
 #include "platform/core/Handles.h"
 #include "platform/core/TypeInfo.h"
@@ -24,8 +26,18 @@ public:
     static void bind(mw::Fields<FrgFootMgr>& f);
 
     void start() override;
+    void update() override;
     void CgeFrgFootPosit();
     void PlySFX();
+
+private:
+    // The foot's z at a move: the marker's (set-up), 0 (a selection change), or its own (a
+    // new layout, which leaves the foot where the last move put it, depth included).
+    enum class Depth { OfMarker, Zero, Kept };
+    void putFootAt(int marker, Depth depth);
+
+    int footMarker_ = -1; // the marker the foot was last put at; -1 before any
+    int layoutRound_ = 0;
 };
 
 } // namespace game

@@ -2,7 +2,10 @@
 // back) lays every element out from its anchors again. What the stage manager had placed by
 // position would be lost: the left-handed buttons would jump to the right, an open pause,
 // game-over or clear panel would leave the screen and the HUD bars parked above and below it
-// would come back. So it places them again at once, at the places the new size gives.
+// would come back. So it places them again at once, at the places the new size gives. The
+// direction buttons choose between their row and their cross for the new window shape first,
+// since the left-handed move puts them where that choice says.
+#include "game/ButtonsPlace.h"
 #include "platform/core/World.h"
 #include "play/GameplayMang.h"
 #include "play/ScreenPlaces.h"
@@ -22,6 +25,8 @@ void GameplayMang::placeBars(double seconds) {
 
 void GameplayMang::placeAgainAfterLayout() {
     constexpr double kAtOnce = 0;
+    if (UI_CtrlBttns)
+        if (auto* buttons = UI_CtrlBttns->getComponent<ButtonsPlace>()) buttons->placeForWindow();
     applyHandLayout();
     if (barsAway_) placeBars(kAtOnce);
     if (pausePanelIn_) placePausePanel(kAtOnce);

@@ -1,7 +1,8 @@
 // Where a shipped stage puts its direction buttons. On a phone they are the cross over the play
 // that a thumb needs; on a desktop, played with the keys, they go into the bottom bar as a row,
 // so no lane is hidden behind them, in either hand's layout; a desktop window too narrow for the
-// row keeps the cross. In the row they still take a click.
+// row keeps the cross. In the row they still take a click. A window resized during the stage
+// makes the choice again for its new shape, and the left-handed move follows it.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -53,6 +54,8 @@ struct LayoutCase {
     int width, height;
     bool leftHanded;
     bool row; // a row in the bottom bar, else the cross above it
+    // When set, the stage starts in a window of this size, which is then resized to the one above.
+    int fromWidth = 0, fromHeight = 0;
 };
 void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.what; }
 
@@ -60,9 +63,15 @@ class DirectionButtons : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(DirectionButtons, SitWhereThePlatformIsPlayedFrom) {
     const LayoutCase& c = GetParam();
-    ShippedStage stage("Stage1", c.width, c.height, c.platform);
+    const bool resized = c.fromWidth > 0;
+    ShippedStage stage("Stage1", resized ? c.fromWidth : c.width, resized ? c.fromHeight : c.height, c.platform);
     if (c.leftHanded) mw::prefs(stage.world).setInt(game::prefkeys::kLeftHanded, 1);
     stage.runTo(0.05); // the stage manager's start makes the left-handed move
+    if (resized) {
+        stage.world.setScreenSize(c.width, c.height);
+        mw::resolveLayouts(stage.world);
+        stage.world.frame(e2e::kFrame);
+    }
 
     const Box bar = boxOf(stage.world, "BottomBar/Strip");
     const Box pause = boxOf(stage.world, "BottomBar/Btn_Pause");
@@ -118,7 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"Android", "Android", 1280, 720, false, false},
                       LayoutCase{"Android left-handed", "Android", 1280, 720, true, false},
                       LayoutCase{"iOS", "iOS", 1280, 720, false, false},
-                      LayoutCase{"iOS upright", "iOS", 720, 1280, false, false}),
+                      LayoutCase{"iOS upright", "iOS", 720, 1280, false, false},
+                      LayoutCase{"desktop turned upright", "Linux", 720, 1280, false, false, 1280, 720},
+                      LayoutCase{"desktop turned upright left-handed", "Linux", 720, 1280, true, false, 1280, 720},
+                      LayoutCase{"desktop upright turned wide", "Linux", 1280, 720, false, true, 720, 1280},
+                      LayoutCase{"desktop upright turned wide left-handed", "Linux", 1920, 1080, true, true, 720, 1280},
+                      LayoutCase{"desktop narrowed to 4:3", "Linux", 960, 720, true, true, 1280, 720},
+                      LayoutCase{"Android turned wide", "Android", 1280, 720, true, false, 720, 1280}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& ch : name)

@@ -1,7 +1,8 @@
 // A new layout of the interface (a resize, full screen on or off, a minimised window back) lays
 // every element out from its anchors again. What the stage manager placed by position stays
 // where the rules put it, worked out for the new size: the left-handed buttons, the pause,
-// game-over and clear panels, and the HUD bars parked off the screen.
+// game-over and clear panels, and the HUD bars parked off the screen. On the title, the
+// frog-foot cursor stays beside the button it stood at.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include "ShippedStage.h"
 #include "game/PrefKeys.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/UiRect.h"
 #include "play/GameplayMang.h"
 
@@ -123,6 +125,45 @@ TEST(Relayout, WhatTheStageManagerPlacedStaysPlacedAtTheNewSize) {
             mw::resolveLayouts(stage.world);
             frames(stage, 1);
             state.expectPlaced(stage, size.w, size.h);
+        }
+}
+
+struct CursorCase {
+    const char* selected; // the menu button chosen before the resize; none: the foot's first place
+    const char* marker;   // where the foot stands
+    bool depthOfMarker;   // the set-up's place keeps the marker's z; a move sets z to 0
+};
+const CursorCase kCursorCases[] = {
+    {nullptr, "Menu/posit0", true},
+    {"Menu/Btn_Leaderboard", "Menu/posit2", false},
+    {"Menu/Btn_Quit", "Menu/posit4", false},
+};
+
+TEST(Relayout, TheMenuCursorStaysBesideItsButtonAtTheNewSize) {
+    for (const CursorCase& c : kCursorCases)
+        for (const Size& size : kSizes) {
+            SCOPED_TRACE(std::string(c.selected ? c.selected : "no selection") + " at " + std::to_string(size.w) +
+                         "x" + std::to_string(size.h));
+            ShippedStage title("TitScrn");
+            title.runTo(1.2); // past the quiet half second after launch and the buttons' slide-in
+            if (c.selected) mw::EventSystem::current(title.world)->select(title.world.find(c.selected));
+            frames(title, 1);
+            const mw::SceneObject* foot = title.world.find("Foot");
+            const mw::SceneObject* marker = title.world.find(c.marker);
+            ASSERT_NE(foot, nullptr);
+            ASSERT_NE(marker, nullptr);
+            const float depth = c.depthOfMarker ? marker->position().z : 0.0f;
+            ASSERT_EQ(foot->position(), mw::Vec3(marker->position().x, marker->position().y, depth));
+
+            title.world.setScreenSize(size.w, size.h);
+            mw::resolveLayouts(title.world);
+            frames(title, 1);
+            EXPECT_EQ(foot->position(), mw::Vec3(marker->position().x, marker->position().y, depth));
+            // A second layout at the same size changes nothing.
+            const mw::Vec3 placed = foot->position();
+            mw::resolveLayouts(title.world);
+            frames(title, 1);
+            EXPECT_EQ(foot->position(), placed);
         }
 }
 

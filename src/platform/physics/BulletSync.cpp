@@ -39,10 +39,22 @@ Pose scenePose(const SceneObject& o) { return {o.position(), o.rotation()}; }
 
 bool sameBits(const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; }
 
+// The nine values bit for bit (each row's unused fourth lane left out), told with one branch:
+// it is asked for every moving body twice a step.
 bool sameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
-    for (int i = 0; i < 3; ++i)
-        if (std::memcmp(&a[i][0], &b[i][0], 3 * sizeof(btScalar)) != 0) return false;
-    return true;
+    std::uint64_t differ = 0;
+    for (int i = 0; i < 3; ++i) {
+        const btScalar* ra = a[i];
+        const btScalar* rb = b[i];
+        std::uint64_t xa, xb;
+        std::uint32_t ya, yb;
+        std::memcpy(&xa, ra, sizeof xa);
+        std::memcpy(&xb, rb, sizeof xb);
+        std::memcpy(&ya, ra + 2, sizeof ya);
+        std::memcpy(&yb, rb + 2, sizeof yb);
+        differ |= (xa ^ xb) | (ya ^ yb);
+    }
+    return differ == 0;
 }
 
 int depthOf(const SceneObject& o) {
@@ -129,6 +141,18 @@ bool partAsBuilt(const ColliderEntry& e, const BodySlot& s) {
     const SceneObject& frame = s.owner->object();
     return f && built.serial == e.serial && built.boxVersion == f->version && f->frame == &frame && f->chain.empty() &&
            f->frameScale == frame.lossyScale() && f->box == e.collider->localBox();
+}
+
+// Most bodies never turn (their rotation is frozen, or a kinematic one only slides): the same
+// rotation under the same, unmoved parent gives the same local rotation, bit for bit, so it need
+// not be worked out and written again.
+bool rotationAsWritten(const BodySlot& s, const SceneObject& object, const SceneObject* parent,
+                       const btMatrix3x3& basis) {
+    const BodySlot::WrittenRotation& w = s.writtenRotation;
+    const ObjectId parentId = parent ? parent->id() : ObjectId{};
+    const std::uint64_t parentVersion = parent ? parent->poseVersion() : 0;
+    return w.known && w.parent == parentId && w.parentVersion == parentVersion && sameBits(w.basis, basis) &&
+           sameBits(w.local, object.localRotation());
 }
 
 // RigidBody's plain fields from mass to contactResponse: floats then bools, declared in that
@@ -612,26 +636,18 @@ void BulletWorld::writeBack() {
         const SceneObject* parent = object.parent();
         const Vec3 position = toVec3(t.getOrigin());
         object.setLocalPositionWorkedOut(parent ? Vec3(parent->worldToLocal() * glm::vec4(position, 1)) : position);
-        writeRotation(*s, object, parent, t.getBasis());
+        if (!rotationAsWritten(*s, object, parent, t.getBasis())) writeRotation(*s, object, parent, t.getBasis());
         s->lastPose = scenePose(object);
         s->seenPoseVersion = object.poseVersion();
     }
 }
 
 void BulletWorld::writeRotation(BodySlot& s, SceneObject& object, const SceneObject* parent, const btMatrix3x3& basis) {
-    // Most bodies never turn (their rotation is frozen, or a kinematic one only slides): the same
-    // rotation under the same, unmoved parent gives the same local rotation, bit for bit, so it is
-    // not worked out again.
-    const ObjectId parentId = parent ? parent->id() : ObjectId{};
-    const std::uint64_t parentVersion = parent ? parent->poseVersion() : 0;
-    BodySlot::WrittenRotation& w = s.writtenRotation;
-    if (w.known && w.parent == parentId && w.parentVersion == parentVersion && sameBits(w.basis, basis) &&
-        sameBits(w.local, object.localRotation()))
-        return;
     btQuaternion rotation;
     basis.getRotation(rotation);
     object.setRotation(toQuat(rotation));
-    w = {true, basis, object.localRotation(), parentId, parentVersion};
+    s.writtenRotation = {true, basis, object.localRotation(), parent ? parent->id() : ObjectId{},
+                         parent ? parent->poseVersion() : 0};
 }
 
 void BulletWorld::refilterAll() {

@@ -225,6 +225,7 @@ private:
     void applyForces();
     static void startKinematicMoves(btDynamicsWorld* dynamics, btScalar dt);
     void writeBack();
+    // The body's rotation written to its object, and what it was worked out under, kept.
     static void writeRotation(BodySlot& s, SceneObject& object, const SceneObject* parent, const btMatrix3x3& basis);
     // contacts of one-box bodies as a compound of one would have them (BulletPlainBoxes.cpp)
     void preparePlainBoxContacts();

@@ -70,6 +70,24 @@ TEST(KinematicCarry, TurningPlatformTurnsItsRider) {
     EXPECT_LT(glm::length(Vec3(crate.position().x, 0, crate.position().z)), 0.05f);
 }
 
+TEST(KinematicCarry, ABodyThatNeverTurnsKeepsItsWorldRotationUnderATurningParentBody) {
+    // The body's rotation in the world is the same every step, but its parent turned in the
+    // same write-back: its rotation under the parent must be worked out again each step.
+    World world;
+    SceneObject& turntable = box(world, "Turntable", {0, 0, 0}, Motion::Kinematic, {6, 0.5f, 6});
+    SceneObject& vane = box(world, "Vane", {0, 3, 0}, Motion::Dynamic, {1, 1, 1}, false, &turntable);
+    RigidBody& rb = bodyOf(vane);
+    rb.useGravity = false;
+    rb.freezeRotationX = rb.freezeRotationY = rb.freezeRotationZ = true;
+    auto& drift = turntable.addComponent<Drift>();
+    steps(world, 5);
+    drift.spin = 45;
+    steps(world, 100); // 90 degrees
+    EXPECT_NEAR(turntable.eulerAngles().y, 90.0f, 0.1f);
+    EXPECT_NEAR(std::abs(glm::dot(vane.rotation(), Quat(1, 0, 0, 0))), 1.0f, 1e-5f);
+    EXPECT_NEAR(vane.eulerAngles().y, 0.0f, 0.01f);
+}
+
 TEST(KinematicCarry, AMoveReportsTheSpeedsOfItsSlideAndTurnAsTheyChange) {
     // The turn of a move is kept while its rotations stay the same; it must follow every change.
     World world;

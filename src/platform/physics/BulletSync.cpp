@@ -204,6 +204,7 @@ void BulletWorld::syncFromScene(double dt) {
                     bodyIndicesSet_.push_back(index);
                 }
                 s->standsForObject = bodyByObjectIndex_[index] == s.get();
+                s->parent = s->owner->object().parent();
                 const int depth = depthOf(s->owner->object());
                 if (depth != s->depth) {
                     s->depth = depth;
@@ -631,9 +632,9 @@ void BulletWorld::writeBack() {
         }
         SceneObject& object = s->owner->object();
         const btTransform& t = body.getWorldTransform();
-        // As setPosition works the local position out, with the parent looked up once for the
-        // position and the rotation; the world pose, read back below, is kept worked out.
-        const SceneObject* parent = object.parent();
+        // As setPosition works the local position out, with the parent the sync found; the world
+        // pose, read back below, is kept worked out.
+        const SceneObject* parent = s->parent;
         const Vec3 position = toVec3(t.getOrigin());
         object.setLocalPositionWorkedOut(parent ? Vec3(parent->worldToLocal() * glm::vec4(position, 1)) : position);
         if (!rotationAsWritten(*s, object, parent, t.getBasis())) writeRotation(*s, object, parent, t.getBasis());

@@ -81,6 +81,9 @@ struct BodySlot {
         btScalar angle = 0;
     } moveTurn;
     int depth = 0;      // parents write their poses back before their children
+    // The object's parent as the last sync that looked found it: a new parent is a change of
+    // the world's structure, so it stays right until the next sync looks again.
+    const SceneObject* parent = nullptr;
     // The fields as last applied, so that a change is noticed at the next step.
     struct Applied {
         bool kinematic = false, useGravity = true, continuous = false;

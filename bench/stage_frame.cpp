@@ -273,29 +273,26 @@ int main(int argc, char** argv) {
     mw::World& world = game.app.world();
     Floor floor(world, world.time().fixedDeltaTime);
 
-    // Frames are timed in windows of ten, so each window holds whole fixed steps (five at the
-    // stages' 0.02 s step) and its median is a fair per-frame cost; the floor steps the same
-    // number of steps per window.
+    // Frames are timed in windows of ten and their median is a fair per-frame cost; the floor
+    // steps the same number of fixed steps right after each window, so that a frame and its floor
+    // are always timed under the same conditions of a shared machine (timing all of one and then
+    // all of the other let a slow spell of the machine fall on one side only).
     mw::Physics& physics = world.subsystem<mw::Physics>();
+    const double dt = world.time().fixedDeltaTime;
     const std::uint64_t stepsBefore = physics.stepCount();
-    std::vector<double> frameUs;
-    std::vector<std::uint64_t> windowSteps;
+    std::vector<double> frameUs, floorUs;
     for (int w = 0; w < args.frames / kWindow; ++w) {
         const std::uint64_t before = physics.stepCount();
-        const auto start = Clock::now();
+        auto start = Clock::now();
         measuredFrames(game, kWindow);
         frameUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kWindow);
-        windowSteps.push_back(physics.stepCount() - before);
-    }
-    const std::uint64_t steps = physics.stepCount() - stepsBefore;
-
-    const double dt = world.time().fixedDeltaTime;
-    std::vector<double> floorUs;
-    for (const std::uint64_t n : windowSteps) {
-        const auto start = Clock::now();
+        const std::uint64_t n = physics.stepCount() - before;
+        start = Clock::now();
         floorSteps(floor, n, dt);
         floorUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kWindow);
     }
+    const std::uint64_t steps = physics.stepCount() - stepsBefore;
+
     std::printf("{\"scene\": \"%s\", \"frame_stage_us\": %.3f, \"floor_bullet_us\": %.3f, \"frames\": %d, "
                 "\"fixed_steps\": %llu, \"colliders\": %zu}\n",
                 args.scene.c_str(), median(frameUs), median(floorUs), kWindow * static_cast<int>(frameUs.size()),

@@ -56,7 +56,7 @@ void FrgFootMgr::bind(mw::Fields<FrgFootMgr>& f) {
 void FrgFootMgr::start() {
     mw::World& w = world();
     thsEvntSytem = w.findWithTag(mw::EventSystem::kTag);
-    layoutRound_ = mw::layoutRound(w);
+    layoutWatch_.start(w);
     auto& tweens = w.subsystem<mw::Tweens>();
     if (frgFootObj) {
         putFootAt(0, Depth::OfMarker);
@@ -91,8 +91,7 @@ void FrgFootMgr::CgeFrgFootPosit() {
 
 void FrgFootMgr::update() {
     // A new layout puts the foot back at its own anchored place, away from its marker.
-    if (const int round = mw::layoutRound(world()); round != layoutRound_) {
-        layoutRound_ = round;
+    if (layoutWatch_.changed()) {
         if (footMarker_ >= 0) putFootAt(footMarker_, Depth::Kept);
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/core/Handles.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 namespace game {
 
@@ -37,7 +38,7 @@ private:
     void putFootAt(int marker, Depth depth);
 
     int footMarker_ = -1; // the marker the foot was last put at; -1 before any
-    int layoutRound_ = 0;
+    mw::LayoutWatch layoutWatch_;
 };
 
 } // namespace game

@@ -65,8 +65,7 @@ void GameplayMang::start() {
     curTme = rules::kStageSeconds;
 
     applyHandLayout();
-    layoutRounds_ = &mw::layoutRoundCounter(w);
-    layoutRound_ = *layoutRounds_;
+    layoutWatch_.start(w);
     if (UI_TpBar) topBarRestY_ = UI_TpBar->position().y;
     if (UI_BttmBar) bottomBarRestY_ = UI_BttmBar->position().y;
 }

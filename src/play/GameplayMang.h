@@ -18,6 +18,7 @@
 #include "platform/core/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 namespace mw {
 class Button;
@@ -297,8 +298,7 @@ private:
     void placeGameOverPanel(double seconds);
     void placeClearPanel(double seconds);
     enum class EndPanel { None, GameOver, Clear };
-    const int* layoutRounds_ = nullptr; // the world's count of re-layouts, kept from the start
-    int layoutRound_ = 0;
+    mw::LayoutWatch layoutWatch_;
     bool barsAway_ = false;
     bool pausePanelIn_ = false;
     EndPanel endPanel_ = EndPanel::None;

@@ -46,9 +46,7 @@ bool sameColour(const mw::Color& a, const mw::Color& b) {
 } // namespace
 
 void GameplayMang::update() {
-    // The counter's address is kept from the start: a subsystem is looked up by hashing its type.
-    if (layoutRounds_ && *layoutRounds_ != layoutRound_) {
-        layoutRound_ = *layoutRounds_;
+    if (layoutWatch_.changed()) {
         placeAgainAfterLayout();
     }
     handleDeath();

@@ -83,7 +83,10 @@ void resolveLayouts(World& world) {
 
 int layoutRound(World& world) { return world.subsystem<LayoutRounds>().count; }
 
-const int& layoutRoundCounter(World& world) { return world.subsystem<LayoutRounds>().count; }
+void LayoutWatch::start(World& world) {
+    count_ = &world.subsystem<LayoutRounds>().count;
+    seen_ = *count_;
+}
 
 void resolveLayoutsUnder(SceneObject& root) {
     World& world = root.world();

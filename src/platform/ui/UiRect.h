@@ -65,10 +65,25 @@ private:
 void resolveLayouts(World& world);
 
 // How many times resolveLayouts has run on this world: 0 until the first re-layout. (The
-// layout each element gets as it wakes does not count.) The counter itself lives as long as the
-// world, so code that checks it every frame can keep its address instead of looking it up.
+// layout each element gets as it wakes does not count.)
 int layoutRound(World& world);
-const int& layoutRoundCounter(World& world);
+
+// For code that places things itself and must place them again after a re-layout: tells, each
+// frame, whether one has run since it started watching or last said so. It keeps the address of
+// the world's count (which lives as long as the world), as a subsystem look-up hashes its type.
+class LayoutWatch {
+public:
+    void start(World& world);
+    bool changed() {
+        if (!count_ || *count_ == seen_) return false;
+        seen_ = *count_;
+        return true;
+    }
+
+private:
+    const int* count_ = nullptr;
+    int seen_ = 0;
+};
 
 // Lays out the elements of one object and everything under it again, parents first.
 void resolveLayoutsUnder(SceneObject& root);

@@ -1,0 +1,139 @@
+// After Bullet's step, and inside it: each body's pose goes back to its object, a kinematic
+// body's move is turned into the speeds that take it there, and the forces the game asked for
+// are handed over before the step.
+#include <cstdint>
+#include <cstring>
+
+#include "platform/core/World.h"
+#include "platform/physics/BulletWorld.h"
+#include "platform/physics/RigidBody.h"
+
+namespace mw::detail {
+
+namespace {
+
+Pose scenePose(const SceneObject& o) { return {o.position(), o.rotation()}; }
+
+bool sameBits(const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; }
+
+// The nine values bit for bit (each row's unused fourth lane left out), told with one branch:
+// it is asked for every moving body twice a step.
+bool sameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
+    std::uint64_t differ = 0;
+    for (int i = 0; i < 3; ++i) {
+        const btScalar* ra = a[i];
+        const btScalar* rb = b[i];
+        std::uint64_t xa, xb;
+        std::uint32_t ya, yb;
+        std::memcpy(&xa, ra, sizeof xa);
+        std::memcpy(&xb, rb, sizeof xb);
+        std::memcpy(&ya, ra + 2, sizeof ya);
+        std::memcpy(&yb, rb + 2, sizeof yb);
+        differ |= (xa ^ xb) | (ya ^ yb);
+    }
+    return differ == 0;
+}
+
+// Most bodies never turn (their rotation is frozen, or a kinematic one only slides): the same
+// rotation under the same, unmoved parent gives the same local rotation, bit for bit, so it need
+// not be worked out and written again.
+bool rotationAsWritten(const BodySlot& s, const SceneObject& object, const SceneObject* parent,
+                       const btMatrix3x3& basis) {
+    const BodySlot::WrittenRotation& w = s.writtenRotation;
+    const ObjectId parentId = parent ? parent->id() : ObjectId{};
+    const std::uint64_t parentVersion = parent ? parent->poseVersion() : 0;
+    return w.known && w.parent == parentId && w.parentVersion == parentVersion && sameBits(w.basis, basis) &&
+           sameBits(w.local, object.localRotation());
+}
+
+} // namespace
+
+void BulletWorld::startKinematicMoves(btDynamicsWorld* dynamics, btScalar dt) {
+    // Runs inside the step, after Bullet has set every kinematic body's velocity to zero.
+    // The velocities are Bullet's calculateVelocity's, step for step; only its turn (axis and
+    // angle, from the two rotations alone) is kept and worked out again only when either
+    // rotation differs from the last move's, bit for bit: a body that only slides has the same
+    // two every step.
+    auto& self = *static_cast<BulletWorld*>(dynamics->getWorldUserInfo());
+    for (BodySlot* s : self.kinematicMoves_) {
+        const btTransform& from = s->body->getWorldTransform();
+        const btTransform& to = s->moveTarget;
+        BodySlot::MoveTurn& turn = s->moveTurn;
+        if (!turn.known || !sameBits(turn.from, from.getBasis()) || !sameBits(turn.to, to.getBasis())) {
+            btTransformUtil::calculateDiffAxisAngle(from, to, turn.axis, turn.angle);
+            turn.from = from.getBasis();
+            turn.to = to.getBasis();
+            turn.known = true;
+        }
+        s->body->setLinearVelocity((to.getOrigin() - from.getOrigin()) / dt);
+        s->body->setAngularVelocity(turn.axis * turn.angle / dt);
+    }
+}
+
+void BulletWorld::applyForces() {
+    for (auto& s : bodies_) {
+        if (!s->inWorld) continue;
+        RigidBody& rb = *s->owner;
+        if (!rb.isKinematic && rb.force_ != Vec3(0)) s->body->applyCentralForce(toBt(rb.force_));
+        rb.force_ = Vec3(0);
+        // A kinematic body's speed of impact is its move's, taken after the step; only a
+        // dynamic one held on frozen axes or swept needs to know where the step began.
+        if (s->applied.kinematic) continue;
+        s->impactVelocity = toVec3(s->body->getLinearVelocity());
+        if (s->anyFrozen || s->sweepRadius > 0) s->stepStartTransform = s->body->getWorldTransform();
+    }
+}
+
+void BulletWorld::writeBack() {
+    for (BodySlot* s : kinematicMoves_) {
+        s->body->setWorldTransform(s->moveTarget);
+        s->body->setInterpolationWorldTransform(s->moveTarget);
+    }
+    kinematicMoves_.clear();
+    for (BodySlot* s : writeOrder_) {
+        if (!s->inWorld) continue;
+        btRigidBody& body = *s->body;
+        if (s->applied.kinematic) {
+            s->impactVelocity = toVec3(body.getLinearVelocity());
+            if (!s->moved) continue;
+        } else if (s->anyFrozen) {
+            // The solver honours the frozen axes only up to its tolerance; hold them exactly.
+            btTransform t = body.getWorldTransform();
+            btVector3 v = body.getLinearVelocity();
+            btVector3 w = body.getAngularVelocity();
+            for (int i = 0; i < 3; ++i) {
+                if (s->applied.freeze[static_cast<std::size_t>(i)]) {
+                    t.getOrigin()[i] = s->stepStartTransform.getOrigin()[i];
+                    v[i] = 0;
+                }
+                if (s->applied.freeze[static_cast<std::size_t>(i + 3)]) w[i] = 0;
+            }
+            if (s->applied.freeze[3] && s->applied.freeze[4] && s->applied.freeze[5])
+                t.setBasis(s->stepStartTransform.getBasis());
+            body.setWorldTransform(t);
+            body.setInterpolationWorldTransform(t);
+            body.setLinearVelocity(v);
+            body.setAngularVelocity(w);
+        }
+        SceneObject& object = s->owner->object();
+        const btTransform& t = body.getWorldTransform();
+        // As setPosition works the local position out, with the parent the sync found; the world
+        // pose, read back below, is kept worked out.
+        const SceneObject* parent = s->parent;
+        const Vec3 position = toVec3(t.getOrigin());
+        object.setLocalPositionWorkedOut(parent ? Vec3(parent->worldToLocal() * glm::vec4(position, 1)) : position);
+        if (!rotationAsWritten(*s, object, parent, t.getBasis())) writeRotation(*s, object, parent, t.getBasis());
+        s->lastPose = scenePose(object);
+        s->seenPoseVersion = object.poseVersion();
+    }
+}
+
+void BulletWorld::writeRotation(BodySlot& s, SceneObject& object, const SceneObject* parent, const btMatrix3x3& basis) {
+    btQuaternion rotation;
+    basis.getRotation(rotation);
+    object.setRotation(toQuat(rotation));
+    s.writtenRotation = {true, basis, object.localRotation(), parent ? parent->id() : ObjectId{},
+                         parent ? parent->poseVersion() : 0};
+}
+
+} // namespace mw::detail

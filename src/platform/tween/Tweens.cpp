@@ -182,16 +182,21 @@ void Tweens::advance(double scaledDelta) {
     const std::uint64_t frame = world_.time().frameCount;
     bool anyDead = false;
     for (State& t : tweens_) {
-        if (!t.dead && t.bornFrame != frame) {
+        if (t.shareDue) {
+            // A wheel nothing reads: its write is kept back already, so its object is there
+            // (it would have been written before it went), still pending and still stale, as
+            // this frame's write would leave it. In the middle of its leg only its time moves.
+            // (Due means alive, started, of a duration above 0 and on a live object: each
+            // change of those makes the write first, which ends it.)
             const double dt = t.unscaled ? unscaledDelta : scaledDelta;
-            const bool midLeg = t.started && t.duration > 0 && t.elapsed + dt + Time::kEpsilon < t.duration;
-            if (midLeg && t.shareDue) {
-                // A wheel nothing reads: its write is kept back already, so its object is there
-                // (it would have been written before it went), still pending and still stale,
-                // as this frame's write would leave it. Only its time moves.
+            if (t.elapsed + dt + Time::kEpsilon < t.duration) {
                 t.elapsed += dt;
                 continue;
             }
+        }
+        if (!t.dead && t.bornFrame != frame) {
+            const double dt = t.unscaled ? unscaledDelta : scaledDelta;
+            const bool midLeg = t.started && t.duration > 0 && t.elapsed + dt + Time::kEpsilon < t.duration;
             SceneObject* object = targetOf(t);
             if (!object) {
                 retire(t);

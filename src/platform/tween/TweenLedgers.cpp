@@ -41,15 +41,20 @@ TweenLedgers::Ledger* TweenLedgers::find(ObjectId object, Channel channel) {
     return place == kNone ? nullptr : &ledgers_[static_cast<std::size_t>(place)];
 }
 
-TweenLedgers::Ledger& TweenLedgers::open(const SceneObject& object, Channel channel) {
-    const ObjectId id = object.id();
+TweenLedgers::Slot& TweenLedgers::slotFor(ObjectId id) {
     if (id.index >= slots_.size()) slots_.resize(id.index + 1);
     Slot& slot = slots_[id.index];
     if (slot.generation != id.generation) {
         // A new object in the slot: the last one's ledgers were closed when it went.
         for (Channel c : {Channel::Position, Channel::Scale, Channel::Rotation}) close(slot, c);
+        slot.kept = {};
         slot.generation = id.generation;
     }
+    return slot;
+}
+
+TweenLedgers::Ledger& TweenLedgers::open(const SceneObject& object, Channel channel) {
+    Slot& slot = slotFor(object.id());
     std::int32_t place;
     if (free_.empty()) {
         place = static_cast<std::int32_t>(ledgers_.size());
@@ -81,7 +86,7 @@ void TweenLedgers::close(Slot& slot, Channel channel) {
 
 glm::dvec3 TweenLedgers::combinedShares(const Ledger& l, Channel channel) {
     glm::dvec3 all = identity(channel);
-    for (const auto& [tween, share] : l.shares) all = combine(channel, all, share);
+    for (const Share& s : l.shares) all = combine(channel, all, s.value);
     return all;
 }
 
@@ -151,22 +156,22 @@ void TweenLedgers::contributeOn(SceneObject& object, std::uint64_t tween, const 
     // The usual ledger holds one share, this tween's own (a wheel alone on its rotation): the
     // same sum, identity combined with the share, without the walk.
     glm::dvec3 all = identity(C);
-    if (l.shares.size() == 1 && l.shares.front().first == tween) {
-        l.shares.front().second = share;
+    if (l.shares.size() == 1 && l.shares.front().tween.id == tween) {
+        l.shares.front().value = share;
         all = combine(C, all, share);
         writeOn<C>(l, object, all);
         return;
     }
     bool listed = false;
-    for (auto& [id, s] : l.shares) {
-        if (id == tween) {
-            s = share;
+    for (Share& s : l.shares) {
+        if (s.tween.id == tween) {
+            s.value = share;
             listed = true;
         }
-        all = combine(C, all, s);
+        all = combine(C, all, s.value);
     }
     if (!listed) {
-        l.shares.emplace_back(tween, share);
+        l.shares.push_back({{tween, 0}, share});
         all = combine(C, all, share);
     }
     writeOn<C>(l, object, all);
@@ -190,13 +195,23 @@ template <Channel C> bool TweenLedgers::deferOn(SceneObject& object, std::uint64
         object.markPoseWritePending();
         return true;
     }
-    const bool listed = (l.shares.size() == 1 && l.shares.front().first == tween) ||
-                        std::any_of(l.shares.begin(), l.shares.end(), [tween](const auto& s) { return s.first == tween; });
+    const bool listed = (l.shares.size() == 1 && l.shares.front().tween.id == tween) ||
+                        std::any_of(l.shares.begin(), l.shares.end(), [tween](const Share& s) { return s.tween.id == tween; });
     if (!listed) return false;
     // What contribute() does before it sets the share: take an outside change as the new base,
     // with the shares as last written (none is behind while the ledger is not pending).
     rebase(l, object, C);
     l.pending = true;
+    object.markPoseWritePending();
+    return true;
+}
+
+bool TweenLedgers::keepWrite(SceneObject& object, Channel channel, TweenRef tween) {
+    Slot& slot = slotFor(object.id());
+    const auto c = static_cast<std::size_t>(channel);
+    if (slot.ledger[c] != kNone) return false;
+    if (slot.kept[c].id != 0 && slot.kept[c].id != tween.id) return false;
+    slot.kept[c] = tween;
     object.markPoseWritePending();
     return true;
 }
@@ -220,9 +235,9 @@ void TweenLedgers::settle(ObjectId object, Channel channel, std::uint64_t tween)
     Ledger* found = find(object, channel);
     if (!found) return;
     Ledger& l = *found;
-    auto mine = std::find_if(l.shares.begin(), l.shares.end(), [tween](const auto& s) { return s.first == tween; });
+    auto mine = std::find_if(l.shares.begin(), l.shares.end(), [tween](const Share& s) { return s.tween.id == tween; });
     if (mine == l.shares.end()) return;
-    l.settled = combine(channel, l.settled, mine->second);
+    l.settled = combine(channel, l.settled, mine->value);
     l.shares.erase(mine);
     if (l.shares.empty()) close(slots_[object.index], channel);
 }
@@ -232,6 +247,7 @@ void TweenLedgers::forget(ObjectId object) {
     Slot& slot = slots_[object.index];
     if (slot.generation != object.generation) return;
     for (Channel c : {Channel::Position, Channel::Scale, Channel::Rotation}) close(slot, c);
+    slot.kept = {};
 }
 
 } // namespace mw::detail

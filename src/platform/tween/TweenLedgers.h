@@ -12,7 +12,9 @@
 // A by-tween in the middle of a leg may instead keep its write back (defer): it marks the ledger
 // and the object pending, and the write is made by writePending() when something reads or
 // writes the object's pose (SceneObject calls back through the world's PendingPoseWriter); the
-// tweens then bring each share that is behind up to its tween's time. The value is a function of
+// tweens then bring each share that is behind up to its tween's time. A to-tween that writes
+// a whole channel (all three axes) on which no ledger is open may keep its write back too
+// (keepWrite): what it writes then depends on nothing that is there, only on the tween. The value is a function of
 // the base, the settled shares and the shares alone, so the one late write is bit for bit the
 // last of the writes it stands for, as long as every other use of the ledger (a re-base, a
 // settle, a to-tween's overwrite, a forget) comes after it; each does, as each reads or writes
@@ -33,6 +35,13 @@ namespace mw::detail {
 // are turns about the object's own axes.
 enum class Channel : std::uint8_t { Position, Scale, Rotation };
 
+// A tween as the ledgers name it: its id, and where the tweens last found it (theirs to keep
+// up; the ledgers only hold it), so that a kept-back write needs no search to find its tween.
+struct TweenRef {
+    std::uint64_t id = 0;
+    std::uint32_t hint = 0;
+};
+
 class TweenLedgers {
 public:
     // Sets the tween's share and writes the object's value.
@@ -41,17 +50,31 @@ public:
     // brings the tween's share up to date when writePending asks. False (and nothing done)
     // when the tween has no share in a ledger yet, which contribute() opens.
     bool defer(SceneObject& object, Channel channel, std::uint64_t tween);
-    // Makes the writes kept back on the object's ledgers, after `refresh(tween, share)` has
-    // been called on each share of a pending ledger (to set those that are behind).
-    template <class Refresh> void writePending(SceneObject& object, Refresh&& refresh) {
-        for (Channel c : {Channel::Position, Channel::Scale, Channel::Rotation}) {
-            Ledger* l = find(object.id(), c);
-            if (!l || !l->pending) continue;
-            l->pending = false;
-            for (auto& [tween, share] : l->shares) refresh(tween, share);
-            // The sum contribute() would have made at the last share set: the same shares in
-            // the same order, so the same bits.
-            write(*l, object, c, combinedShares(*l, c));
+    // Keeps a to-tween's write of the whole channel back, marking the object pending. False
+    // (and nothing done) when a ledger is open on the channel (its shares go on top of what
+    // is there, so the write must be made first) or another tween's write is kept back on it.
+    bool keepWrite(SceneObject& object, Channel channel, TweenRef tween);
+    // Makes the writes kept back on the object: on each pending ledger, after `refresh(tween,
+    // share)` has been called on each of its shares (to set those that are behind); on each
+    // channel with a to-tween's write kept back, `writeKept(tween)`, which writes it.
+    template <class Refresh, class WriteKept>
+    void writePending(SceneObject& object, Refresh&& refresh, WriteKept&& writeKept) {
+        const ObjectId id = object.id();
+        if (id.index >= slots_.size() || slots_[id.index].generation != id.generation) return;
+        for (std::size_t c = 0; c < 3; ++c) {
+            // Looked up again each time: nothing below opens a ledger, but it costs nothing.
+            Slot& slot = slots_[id.index];
+            if (slot.ledger[c] != kNone) {
+                Ledger& l = ledgers_[static_cast<std::size_t>(slot.ledger[c])];
+                if (!l.pending) continue;
+                l.pending = false;
+                for (Share& s : l.shares) refresh(s.tween, s.value);
+                // The sum contribute() would have made at the last share set: the same shares
+                // in the same order, so the same bits.
+                write(l, object, static_cast<Channel>(c), combinedShares(l, static_cast<Channel>(c)));
+            } else if (slot.kept[c].id != 0) {
+                writeKept(std::exchange(slot.kept[c], TweenRef{}));
+            }
         }
     }
     // A to-tween has just written the object's position or scale: the axes it changed take
@@ -64,25 +87,33 @@ public:
     void forget(ObjectId object);
 
 private:
+    struct Share {
+        TweenRef tween;
+        glm::dvec3 value{0};
+    };
     struct Ledger {
         glm::dvec3 base{0};
         glm::dvec3 settled{0}; // shares of tweens that are done, and the offset of a re-base
         Quat baseRotation{1, 0, 0, 0};
         Vec3 written{0};
         Quat writtenRotation{1, 0, 0, 0};
-        std::vector<std::pair<std::uint64_t, glm::dvec3>> shares;
+        std::vector<Share> shares;
         // A write is kept back; while it is, nothing else has written the value (a write would
         // have made it first), so it is still `written`.
         bool pending = false;
     };
-    // The ledgers of the object in a slot, one per channel, as places in `ledgers_` (or none).
+    // The ledgers of the object in a slot, one per channel, as places in `ledgers_` (or none),
+    // and the to-tweens' writes kept back on channels that have no ledger.
     struct Slot {
         std::uint32_t generation = 0;
         std::array<std::int32_t, 3> ledger{kNone, kNone, kNone};
+        std::array<TweenRef, 3> kept{};
     };
     static constexpr std::int32_t kNone = -1;
 
     Ledger* find(ObjectId object, Channel channel);
+    // The object's slot, made (or taken over from an object that had it) if need be.
+    Slot& slotFor(ObjectId object);
     Ledger& open(const SceneObject& object, Channel channel);
     void close(Slot& slot, Channel channel);
     static glm::dvec3 combinedShares(const Ledger& l, Channel channel);

@@ -65,8 +65,9 @@ struct TweenState {
     bool backLeg = false; // the return half of a ping-pong cycle
     bool dead = false;
     bool unscaled = false;
-    // A by-tween whose write is kept back: its share in the ledger is behind its time, and is
-    // worked out from the fields here when the write is made.
+    // A tween whose write is kept back: a by-tween's share in the ledger is behind its time, a
+    // to-tween's value is not written yet; either is worked out from the fields here when the
+    // write is made.
     bool shareDue = false;
     Vec3 from{0}, to{0};
     glm::dvec3 change{0};

@@ -24,14 +24,23 @@ Tweens::Tweens(World& world) : world_(world), ledgers_(std::make_unique<detail::
 Tweens::~Tweens() { world_.setPendingPoseWriter(nullptr); }
 
 void Tweens::writePendingPose(SceneObject& object) {
-    // Each share behind its tween's time is worked out as the tween's last frame would have
-    // (the fields it reads change only after this write has been made: see keepWriteBack).
-    ledgers_->writePending(object, [this](std::uint64_t id, glm::dvec3& share) {
-        State* t = entry(id);
-        if (!t || !t->shareDue) return;
-        t->shareDue = false;
-        share = detail::shareAt(*t, world_.random(), t->elapsed / t->duration, false);
-    });
+    // Each share behind its tween's time is worked out, and each to-tween's value written, as
+    // the tween's last frame would have (the fields they read change only after this write
+    // has been made: see keepWriteBack).
+    ledgers_->writePending(
+        object,
+        [this](detail::TweenRef& ref, glm::dvec3& share) {
+            State* t = entry(ref);
+            if (!t || !t->shareDue) return;
+            t->shareDue = false;
+            share = detail::shareAt(*t, world_.random(), t->elapsed / t->duration, false);
+        },
+        [this, &object](detail::TweenRef ref) {
+            State* t = entry(ref);
+            if (!t || !t->shareDue) return;
+            t->shareDue = false;
+            detail::applyAt(*t, object, *ledgers_, world_.random(), t->elapsed / t->duration, false);
+        });
 }
 
 void Tweens::beforeOptionChange(const State& t) {
@@ -128,6 +137,15 @@ Tweens::State* Tweens::entry(std::uint64_t id) {
     return nullptr;
 }
 
+Tweens::State* Tweens::entry(detail::TweenRef& ref) {
+    // Where it was found last, unless the list has closed up since (or it is new).
+    if (ref.hint < tweens_.size() && tweens_[ref.hint].id == ref.id) return &tweens_[ref.hint];
+    State* t = entry(ref.id);
+    if (t && !tweens_.empty() && t >= &tweens_.front() && t <= &tweens_.back())
+        ref.hint = static_cast<std::uint32_t>(t - tweens_.data());
+    return t;
+}
+
 Tweens::State* Tweens::find(std::uint64_t id) {
     State* t = entry(id);
     return t && !t->dead ? t : nullptr;
@@ -143,10 +161,12 @@ void Tweens::retire(State& t) {
     // Dead tweens stay in the list until the end of the next advance, so that nothing shifts
     // under an advance that is walking it.
     t.dead = true;
-    if (!t.started || !isBy(t.kind)) return;
-    // A kept-back write is made on the shares as they were, before this one is folded in.
-    if (SceneObject* object = targetOf(t)) object->writePendingPose();
-    ledgers_->settle(t.target.id(), detail::channelOf(t.kind), t.id);
+    const bool by = t.started && isBy(t.kind);
+    // A kept-back write is made on the shares as they were, before this one is folded in; a
+    // to-tween's kept-back write stands for one already made, which stays.
+    if (by || t.shareDue)
+        if (SceneObject* object = targetOf(t)) object->writePendingPose();
+    if (by) ledgers_->settle(t.target.id(), detail::channelOf(t.kind), t.id);
 }
 
 void Tweens::killAll(SceneObject& object) {
@@ -220,13 +240,27 @@ void Tweens::advance(double scaledDelta) {
 }
 
 bool Tweens::keepWriteBack(const State& t, SceneObject& object) {
-    // A by-tween in the middle of a leg on an object of this world (whose objects call this
-    // world's tweens back) keeps its write back. Not a shake: it draws on the world's random
-    // source every frame, and the draws must stay in their frames. The share is worked out when
-    // the write is made, from the tween's time, leg, change and curve; each of those changes
-    // only after the write has been made (step and the handle's options make it first).
-    return writesDeferred_ && isBy(t.kind) && t.kind != TweenKind::Shake && t.target.world() == &world_ &&
-           ledgers_->defer(object, detail::channelOf(t.kind), t.id);
+    // A tween in the middle of a leg on an object of this world (whose objects call this
+    // world's tweens back) keeps its write back, if what it writes then is a function of the
+    // tween alone. A by-tween's share is worked out when the write is made, from the tween's
+    // time, leg, change and curve; a to-tween on all three axes of a local position, scale or
+    // rotation writes from its start, target, time, leg and curve, whatever is there. Each of
+    // those changes only after the write has been made (step, begin's read of the start,
+    // retire and the handle's options make it first). Not a shake: it draws on the world's
+    // random source every frame, and the draws must stay in their frames. Not a world-space
+    // move, a tween on some axes only, or a tint: what they write depends on what is there.
+    if (!writesDeferred_ || t.target.world() != &world_) return false;
+    if (isBy(t.kind))
+        return t.kind != TweenKind::Shake && ledgers_->defer(object, detail::channelOf(t.kind), t.id);
+    if (t.axes != Axis::All) return false;
+    detail::Channel channel;
+    switch (t.kind) {
+    case TweenKind::MoveLocalTo: channel = detail::Channel::Position; break;
+    case TweenKind::ScaleTo: channel = detail::Channel::Scale; break;
+    case TweenKind::RotateTo: channel = detail::Channel::Rotation; break;
+    default: return false;
+    }
+    return ledgers_->keepWrite(object, channel, {t.id, static_cast<std::uint32_t>(&t - tweens_.data())});
 }
 
 void Tweens::step(State& t, SceneObject& object, double dt) {

@@ -15,10 +15,11 @@
 // takes nothing off its delay or duration. A tween dies with its object.
 //
 // A by-tween in the middle of a leg keeps its write back until something reads or writes the
-// object's pose (see PendingPoseWriter.h and TweenLedgers.h): what is then written is bit for
-// bit what the frame-by-frame writes would have left, and the object goes stale at the frame
-// the write would have been made, so no reader can tell. Nothing is read, nothing is written: a
-// wheel's spin that nothing draws costs its time and its share a frame.
+// object's pose (see PendingPoseWriter.h and TweenLedgers.h), and so does a to-tween of a local
+// position, scale or rotation on all three axes: what is then written is bit for bit what the
+// frame-by-frame writes would have left, and the object goes stale at the frame the write would
+// have been made, so no reader can tell. Nothing is read, nothing is written: a wheel's spin or
+// a turtle's head turn that nothing draws costs its time a frame.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -40,6 +41,7 @@ class Tintable;
 
 namespace detail {
 class TweenLedgers;
+struct TweenRef;
 } // namespace detail
 
 class Tweens : public Subsystem, private PendingPoseWriter {
@@ -97,6 +99,8 @@ private:
     // The live tween with this id, or null; `entry` also finds it dead.
     State* find(std::uint64_t id);
     State* entry(std::uint64_t id);
+    // The same by a reference that remembers where the tween was found.
+    State* entry(detail::TweenRef& ref);
 
     void writePendingPose(SceneObject& object) override;
     bool keepWriteBack(const State& t, SceneObject& object);

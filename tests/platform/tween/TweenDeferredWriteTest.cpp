@@ -1,6 +1,7 @@
-// By-tweens keep their mid-leg writes back until something reads or writes the object. Every
-// case runs the same scene in two worlds, one writing every frame and one keeping the writes
-// back, does the same things to both, and compares every pose bit for bit.
+// By-tweens, and to-tweens of a whole local channel, keep their mid-leg writes back until
+// something reads or writes the object. Every case runs the same scene in two worlds, one
+// writing every frame and one keeping the writes back, does the same things to both, and
+// compares every pose bit for bit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,9 +48,15 @@ public:
 
 // A car with a spinning axle and tyre below it, the axle also pulsing and bobbing (two by-tweens
 // on one object, three channels), the car driving (a tween on the parent), a shake on a crate,
-// and a tyre on the unscaled clock.
+// and a tyre on the unscaled clock. On the car too: a head turning, pulsing and bobbing with
+// to-tweens on all three axes of each channel (each kept back), an eye below it; and to-tweens
+// that must write every frame: a paddle turned on one axis (the others are read back), a fin
+// turned by a to-tween and a by-tween at once (the by-tween's ledger takes the to-tween's value
+// as its base), a flag moved to a world position (what it writes depends on the moving car).
+enum class Subject { Axle, Head };
+
 struct Stage {
-    explicit Stage(bool deferred) {
+    explicit Stage(bool deferred, Subject of = Subject::Axle) {
         tweens.setWritesDeferred(deferred);
         car = &world.createObject("Car");
         car->setLocalPosition({1, 0, 2});
@@ -67,6 +74,27 @@ struct Stage {
         tweens.rotateBy(*tyre, {0, 0, -2}).duration(0.41).curve(Ease::Linear).loop(Loop::Restart).unscaledTime();
         tweens.moveBy(*car, {3, 0, 0}).duration(0.9).curve(Ease::Linear).loop(Loop::Restart);
         tweens.shake(*crate, {0.2f, 0.1f, 0}).duration(0.33).loop(Loop::Restart);
+
+        head = &world.createObject("Head", car);
+        head->setLocalPosition({0, 0.4f, 0.6f});
+        head->setLocalEulerAngles({5, -10, 0});
+        eye = &world.createObject("Eye", head);
+        eye->setLocalPosition({0.1f, 0.1f, 0.2f});
+        turn = tweens.rotateTo(*head, {-15, 25, 8}).duration(0.43).curve(Ease::Linear).loop(Loop::PingPong);
+        tweens.scaleTo(*head, {1.2f, 0.9f, 1.1f}).duration(0.31).curve(Ease::OutQuad).loop(Loop::PingPong);
+        tweens.moveLocalTo(*head, {0.1f, 0.5f, 0.7f}).duration(0.27).curve(Ease::InOutSine).loop(Loop::PingPong).delay(0.05);
+        paddle = &world.createObject("Paddle", car);
+        paddle->setLocalEulerAngles({20, 0, 35});
+        tweens.rotateTo(*paddle, {0, 40, 0}, Axis::Y).duration(0.47).curve(Ease::Linear).loop(Loop::PingPong);
+        fin = &world.createObject("Fin", car);
+        tweens.rotateBy(*fin, {0, 1, 0}).duration(0.53).curve(Ease::Linear).loop(Loop::Restart);
+        tweens.rotateTo(*fin, {10, 0, -30}).duration(0.39).curve(Ease::Linear).loop(Loop::PingPong).delay(0.04);
+        flag = &world.createObject("Flag", car);
+        tweens.moveTo(*flag, {4, 1, 2}).duration(0.61).curve(Ease::Linear).loop(Loop::PingPong);
+
+        subject = of == Subject::Axle ? axle : head;
+        child = of == Subject::Axle ? tyre : eye;
+        handle = of == Subject::Axle ? spin : turn;
     }
     void frame() { world.frame(kFrame); }
 
@@ -77,6 +105,17 @@ struct Stage {
     SceneObject* tyre = nullptr;
     SceneObject* crate = nullptr;
     TweenHandle spin;
+    SceneObject* head = nullptr;
+    SceneObject* eye = nullptr;
+    SceneObject* paddle = nullptr;
+    SceneObject* fin = nullptr;
+    SceneObject* flag = nullptr;
+    TweenHandle turn;
+    // What the readers below read and change: the axle (by-tweens) or the head (to-tweens),
+    // its child and one of its tweens.
+    SceneObject* subject = nullptr;
+    SceneObject* child = nullptr;
+    TweenHandle handle;
 };
 
 std::vector<std::uint32_t> bits(std::initializer_list<float> values) {
@@ -104,72 +143,77 @@ void expectSame(const Stage& eager, const Stage& deferred, const std::string& wh
     EXPECT_EQ(everything(*deferred.axle), everything(*eager.axle)) << "axle";
     EXPECT_EQ(everything(*deferred.tyre), everything(*eager.tyre)) << "tyre";
     EXPECT_EQ(everything(*deferred.crate), everything(*eager.crate)) << "crate";
+    EXPECT_EQ(everything(*deferred.head), everything(*eager.head)) << "head";
+    EXPECT_EQ(everything(*deferred.eye), everything(*eager.eye)) << "eye";
+    EXPECT_EQ(everything(*deferred.paddle), everything(*eager.paddle)) << "paddle";
+    EXPECT_EQ(everything(*deferred.fin), everything(*eager.fin)) << "fin";
+    EXPECT_EQ(everything(*deferred.flag), everything(*eager.flag)) << "flag";
 }
 
-// What a reader does to the axle (or, for the child, through it) and what it sees. Writers are
-// readers too: they see the value they leave.
+// What a reader does to the subject (or, for the child, through it) and what it sees. Writers
+// are readers too: they see the value they leave.
 struct Reader {
     const char* name;
     std::function<float(Stage&)> read;
 };
 
 const std::vector<Reader> kReaders = {
-    {"local position", [](Stage& s) { return s.axle->localPosition().y; }},
-    {"local rotation", [](Stage& s) { return s.axle->localRotation().x; }},
-    {"local scale", [](Stage& s) { return s.axle->localScale().x; }},
-    {"local Euler angles", [](Stage& s) { return s.axle->localEulerAngles().x; }},
-    {"world position", [](Stage& s) { return s.axle->position().y; }},
-    {"world rotation", [](Stage& s) { return s.axle->rotation().x; }},
-    {"lossy scale", [](Stage& s) { return s.axle->lossyScale().y; }},
-    {"forward", [](Stage& s) { return s.axle->forward().y; }},
-    {"local to world", [](Stage& s) { return s.axle->localToWorld()[1][1]; }},
-    {"world to local", [](Stage& s) { return s.axle->worldToLocal()[1][1]; }},
-    {"pose version", [](Stage& s) { return float(s.axle->poseVersion()); }},
-    {"a child's world pose", [](Stage& s) { return s.tyre->position().y; }},
+    {"local position", [](Stage& s) { return s.subject->localPosition().y; }},
+    {"local rotation", [](Stage& s) { return s.subject->localRotation().x; }},
+    {"local scale", [](Stage& s) { return s.subject->localScale().x; }},
+    {"local Euler angles", [](Stage& s) { return s.subject->localEulerAngles().x; }},
+    {"world position", [](Stage& s) { return s.subject->position().y; }},
+    {"world rotation", [](Stage& s) { return s.subject->rotation().x; }},
+    {"lossy scale", [](Stage& s) { return s.subject->lossyScale().y; }},
+    {"forward", [](Stage& s) { return s.subject->forward().y; }},
+    {"local to world", [](Stage& s) { return s.subject->localToWorld()[1][1]; }},
+    {"world to local", [](Stage& s) { return s.subject->worldToLocal()[1][1]; }},
+    {"pose version", [](Stage& s) { return float(s.subject->poseVersion()); }},
+    {"a child's world pose", [](Stage& s) { return s.child->position().y; }},
     {"the parent's world pose", [](Stage& s) { return s.car->position().x; }},
     {"set local position", [](Stage& s) {
-         s.axle->setLocalPosition({0.5f, 0.3f, 0.1f});
-         return s.axle->localPosition().y;
+         s.subject->setLocalPosition({0.5f, 0.3f, 0.1f});
+         return s.subject->localPosition().y;
      }},
     {"set local rotation", [](Stage& s) {
-         s.axle->setLocalRotation(quatFromEuler({10, 0, 0}));
-         return s.axle->localRotation().x;
+         s.subject->setLocalRotation(quatFromEuler({10, 0, 0}));
+         return s.subject->localRotation().x;
      }},
     {"set local scale", [](Stage& s) {
-         s.axle->setLocalScale({1, 1, 1});
-         return s.axle->localScale().x;
+         s.subject->setLocalScale({1, 1, 1});
+         return s.subject->localScale().x;
      }},
     {"set world position", [](Stage& s) {
-         s.axle->setPosition({2, 0.3f, 2});
-         return s.axle->localPosition().y;
+         s.subject->setPosition({2, 0.3f, 2});
+         return s.subject->localPosition().y;
      }},
     {"set world rotation", [](Stage& s) {
-         s.axle->setRotation(quatFromEuler({0, 45, 5}));
-         return s.axle->localRotation().x;
+         s.subject->setRotation(quatFromEuler({0, 45, 5}));
+         return s.subject->localRotation().x;
      }},
     {"a new parent", [](Stage& s) {
-         s.axle->setParent(s.axle->parent() == s.car ? nullptr : s.car);
-         return s.axle->localRotation().x;
+         s.subject->setParent(s.subject->parent() == s.car ? nullptr : s.car);
+         return s.subject->localRotation().x;
      }},
     {"its tweens killed", [](Stage& s) {
-         s.tweens.killAll(*s.axle);
-         return s.axle->localRotation().x;
+         s.tweens.killAll(*s.subject);
+         return s.subject->localRotation().x;
      }},
     {"a to-tween on the same object", [](Stage& s) {
-         s.tweens.moveLocalTo(*s.axle, {0.5f, 0.5f, 0}).duration(0.05);
-         s.tweens.rotateTo(*s.axle, {0, 20, 0}, Axis::Y).duration(0.07);
+         s.tweens.moveLocalTo(*s.subject, {0.5f, 0.5f, 0}).duration(0.05);
+         s.tweens.rotateTo(*s.subject, {0, 20, 0}, Axis::Y).duration(0.07);
          return 0.0f;
      }},
     {"a new by-tween", [](Stage& s) {
-         s.tweens.rotateBy(*s.axle, {0.5f, 0, 0}).duration(0.11).curve(Ease::Linear);
+         s.tweens.rotateBy(*s.subject, {0.5f, 0, 0}).duration(0.11).curve(Ease::Linear);
          return 0.0f;
      }},
-    {"a by-tween's duration changed", [](Stage& s) {
-         s.spin.duration(0.53);
+    {"a tween's duration changed", [](Stage& s) {
+         s.handle.duration(0.53);
          return 0.0f;
      }},
-    {"a by-tween's curve changed", [](Stage& s) {
-         s.spin.curve(Ease::OutQuad);
+    {"a tween's curve changed", [](Stage& s) {
+         s.handle.curve(Ease::OutQuad);
          return 0.0f;
      }},
     {"the clock paused and started", [](Stage& s) {
@@ -182,19 +226,21 @@ TEST(TweenDeferredWrite, EveryReaderSeesWhatTheFrameByFrameWritesWouldHaveLeft) 
     // Frames in the middle of every leg (a leg's end writes at once anyway), two running, and
     // long gaps: whole loops go by unread.
     const std::vector<int> readFrames = {31, 32, 34, 58, 101, 127};
-    for (const Reader& reader : kReaders) {
-        SCOPED_TRACE(reader.name);
-        Stage eager(false), deferred(true);
-        for (int frame = 1; frame <= 160; ++frame) {
-            eager.frame();
-            deferred.frame();
-            if (std::find(readFrames.begin(), readFrames.end(), frame) == readFrames.end()) continue;
-            const float seen = reader.read(deferred);
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(seen), std::bit_cast<std::uint32_t>(reader.read(eager)))
-                << "at frame " << frame;
-            expectSame(eager, deferred, "after the read at frame " + std::to_string(frame));
+    for (Subject subject : {Subject::Axle, Subject::Head}) {
+        for (const Reader& reader : kReaders) {
+            SCOPED_TRACE(std::string(subject == Subject::Axle ? "axle: " : "head: ") + reader.name);
+            Stage eager(false, subject), deferred(true, subject);
+            for (int frame = 1; frame <= 160; ++frame) {
+                eager.frame();
+                deferred.frame();
+                if (std::find(readFrames.begin(), readFrames.end(), frame) == readFrames.end()) continue;
+                const float seen = reader.read(deferred);
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(seen), std::bit_cast<std::uint32_t>(reader.read(eager)))
+                    << "at frame " << frame;
+                expectSame(eager, deferred, "after the read at frame " + std::to_string(frame));
+            }
+            expectSame(eager, deferred, "after 160 frames");
         }
-        expectSame(eager, deferred, "after 160 frames");
     }
 }
 
@@ -210,7 +256,9 @@ TEST(TweenDeferredWrite, AnUnreadObjectIsLeftPendingAndStaleAndItsChildrenStale)
     eager.frame();
     deferred.frame();
     EXPECT_TRUE(deferred.axle->posePending());
+    EXPECT_TRUE(deferred.head->posePending());
     EXPECT_FALSE(eager.axle->posePending());
+    EXPECT_FALSE(eager.head->posePending());
     EXPECT_GT(deferred.tyre->poseVersion(), version);
     expectSame(eager, deferred, "one frame on");
 }
@@ -229,6 +277,28 @@ TEST(TweenDeferredWrite, AValueSetBetweenFramesBecomesTheBaseAndTheSpinGoesOnFro
         }
     }
     expectSame(eager, deferred, "28 frames after the set");
+}
+
+TEST(TweenDeferredWrite, TweensKilledWhileTheirWritesAreKeptBackLeaveTheirLastValuesReadLater) {
+    // Killed one by one through a handle or all at once, and read only frames later, after the
+    // dead tweens are gone from the tweens' lists.
+    for (bool all : {false, true}) {
+        SCOPED_TRACE(all ? "killAll" : "kill");
+        Stage eager(false, Subject::Head), deferred(true, Subject::Head);
+        for (int frame = 1; frame <= 40; ++frame) {
+            eager.frame();
+            deferred.frame();
+            if (frame != 23) continue;
+            ASSERT_TRUE(deferred.head->posePending());
+            for (Stage* s : {&eager, &deferred}) {
+                if (all)
+                    s->tweens.killAll(*s->head);
+                else
+                    s->turn.kill();
+            }
+        }
+        expectSame(eager, deferred, "17 frames after the kill");
+    }
 }
 
 TEST(TweenDeferredWrite, TwoByTweensOnOneChannelWriteTheirSumOnceReadAtAnyFrame) {

@@ -54,7 +54,8 @@ private:
 } // namespace
 
 void BulletWorld::sweepFastBodies() {
-    for (auto& s : bodies_) {
+    // The bodies applyForces found swept (dynamic, in the world, with a radius) as the step began.
+    for (BodySlot* s : sweptBodies_) {
         btRigidBody& body = *s->body;
         const btScalar radius = s->sweepRadius;
         if (!s->inWorld || s->applied.kinematic || radius <= 0) continue;

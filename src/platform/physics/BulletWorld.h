@@ -177,16 +177,17 @@ struct JointSlot {
 // Still part of the scene: not removed, its object not being destroyed.
 bool live(const Component& c);
 
-// Two colliders touching after a step, the lower serial first; and the contact point that
-// stands for the pair, read only if the touch is new.
+// Two colliders touching after a step, the lower serial first, and where Bullet keeps the
+// contact point that stands for the pair (its manifold and point), read only if the touch is new.
+// Found in manifold order, point by point, so that place also tells which was found first.
 struct Touch {
     std::uint64_t lo = 0, hi = 0;
-    const btManifoldPoint* contact = nullptr;
-    bool swapped = false; // the lower serial is Bullet's second object
-    bool trigger = false;
-    Collider* colliders[2] = {nullptr, nullptr};
-    RigidBody* bodies[2] = {nullptr, nullptr};
-    std::size_t found = 0; // its place in the order the manifolds were walked
+    std::uint32_t manifold = 0, point = 0;
+    bool samePair(const Touch& o) const { return lo == o.lo && hi == o.hi; }
+    bool pairBelow(const Touch& o) const { return lo != o.lo ? lo < o.lo : hi < o.hi; }
+    bool operator<(const Touch& o) const {
+        return lo != o.lo ? lo < o.lo : hi != o.hi ? hi < o.hi : manifold != o.manifold ? manifold < o.manifold : point < o.point;
+    }
 };
 
 class BulletWorld {
@@ -274,6 +275,7 @@ private:
     std::map<std::uint64_t, std::unique_ptr<JointSlot>> joints_;
     std::vector<BodySlot*> kinematicMoves_; // this step's, in serial order
     std::vector<BodySlot*> writeOrder_;     // by depth, then serial
+    std::vector<BodySlot*> sweptBodies_;    // this step's that may need a sweep, in serial order
     bool writeOrderDirty_ = true;
     // Live bodies by their object's slot index, rebuilt each sync; every object the sync asks
     // about is live, so the index alone names it.
@@ -286,8 +288,10 @@ private:
     std::uint64_t structureSeen_ = 0;
     std::uint64_t boxVersions_ = 0; // the last BoxInFrame::version handed out
 
-    std::vector<Touch> touching_; // this step's, sorted by pair; kept to save its memory
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> touchingBefore_; // sorted
+    // This step's touches and the last step's, each sorted by pair, one of each; the two trade
+    // places after each step, so neither is allocated again.
+    std::vector<Touch> touching_;
+    std::vector<Touch> touchingBefore_;
 };
 
 } // namespace mw::detail

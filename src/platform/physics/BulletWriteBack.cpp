@@ -1,8 +1,12 @@
 // After Bullet's step, and inside it: each body's pose goes back to its object, a kinematic
 // body's move is turned into the speeds that take it there, and the forces the game asked for
 // are handed over before the step.
+#include <array>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/core/World.h"
 #include "platform/physics/BulletWorld.h"
@@ -17,8 +21,18 @@ Pose scenePose(const SceneObject& o) { return {o.position(), o.rotation()}; }
 bool sameBits(const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; }
 
 // The nine values bit for bit (each row's unused fourth lane left out), told with one branch:
-// it is asked for every moving body twice a step.
+// it is asked for every moving body twice a step. Each row is four floats in memory, the fourth
+// unused, so a row is compared whole and the fourth lane's answer dropped.
+static_assert(sizeof(btVector3) == 4 * sizeof(float) && sizeof(btScalar) == sizeof(float));
 bool sameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
+#if defined(__SSE2__)
+    const auto row = [](const btMatrix3x3& m, int i) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(static_cast<const btScalar*>(m[i])));
+    };
+    const __m128i same = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(row(a, 0), row(b, 0)), _mm_cmpeq_epi32(row(a, 1), row(b, 1))),
+                                       _mm_cmpeq_epi32(row(a, 2), row(b, 2)));
+    return (_mm_movemask_ps(_mm_castsi128_ps(same)) & 0x7) == 0x7;
+#else
     std::uint64_t differ = 0;
     for (int i = 0; i < 3; ++i) {
         const btScalar* ra = a[i];
@@ -32,6 +46,7 @@ bool sameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
         differ |= (xa ^ xb) | (ya ^ yb);
     }
     return differ == 0;
+#endif
 }
 
 // Most bodies never turn (their rotation is frozen, or a kinematic one only slides): the same
@@ -71,6 +86,7 @@ void BulletWorld::startKinematicMoves(btDynamicsWorld* dynamics, btScalar dt) {
 }
 
 void BulletWorld::applyForces() {
+    sweptBodies_.clear();
     for (auto& s : bodies_) {
         if (!s->inWorld) continue;
         RigidBody& rb = *s->owner;
@@ -81,8 +97,35 @@ void BulletWorld::applyForces() {
         if (s->applied.kinematic) continue;
         s->impactVelocity = toVec3(s->body->getLinearVelocity());
         if (s->anyFrozen || s->sweepRadius > 0) s->stepStartTransform = s->body->getWorldTransform();
+        if (s->sweepRadius > 0) sweptBodies_.push_back(s.get());
     }
 }
+
+namespace {
+
+// The solver honours the frozen axes only up to its tolerance; they are held exactly, in place.
+void holdFrozenAxes(BodySlot& s) {
+    btRigidBody& body = *s.body;
+    const std::array<bool, 6>& freeze = s.applied.freeze;
+    const btTransform& start = s.stepStartTransform;
+    btTransform& t = body.getWorldTransform();
+    btVector3 v = body.getLinearVelocity();
+    btVector3 w = body.getAngularVelocity();
+    for (int i = 0; i < 3; ++i) {
+        if (freeze[static_cast<std::size_t>(i)]) {
+            t.getOrigin()[i] = start.getOrigin()[i];
+            v[i] = 0;
+        }
+        if (freeze[static_cast<std::size_t>(i + 3)]) w[i] = 0;
+    }
+    if (freeze[3] && freeze[4] && freeze[5]) t.setBasis(start.getBasis());
+    body.setWorldTransform(t); // (as Bullet's own setters would: its change count goes up)
+    body.setInterpolationWorldTransform(t);
+    body.setLinearVelocity(v);
+    body.setAngularVelocity(w);
+}
+
+} // namespace
 
 void BulletWorld::writeBack() {
     for (BodySlot* s : kinematicMoves_) {
@@ -97,23 +140,7 @@ void BulletWorld::writeBack() {
             s->impactVelocity = toVec3(body.getLinearVelocity());
             if (!s->moved) continue;
         } else if (s->anyFrozen) {
-            // The solver honours the frozen axes only up to its tolerance; hold them exactly.
-            btTransform t = body.getWorldTransform();
-            btVector3 v = body.getLinearVelocity();
-            btVector3 w = body.getAngularVelocity();
-            for (int i = 0; i < 3; ++i) {
-                if (s->applied.freeze[static_cast<std::size_t>(i)]) {
-                    t.getOrigin()[i] = s->stepStartTransform.getOrigin()[i];
-                    v[i] = 0;
-                }
-                if (s->applied.freeze[static_cast<std::size_t>(i + 3)]) w[i] = 0;
-            }
-            if (s->applied.freeze[3] && s->applied.freeze[4] && s->applied.freeze[5])
-                t.setBasis(s->stepStartTransform.getBasis());
-            body.setWorldTransform(t);
-            body.setInterpolationWorldTransform(t);
-            body.setLinearVelocity(v);
-            body.setAngularVelocity(w);
+            holdFrozenAxes(*s);
         }
         SceneObject& object = s->owner->object();
         const btTransform& t = body.getWorldTransform();

@@ -30,8 +30,6 @@ struct ContactEvent {
     Vec3 normalOnFirst{0, 0, 0};
 };
 
-std::pair<std::uint64_t, std::uint64_t> keyOf(const Touch& t) { return {t.lo, t.hi}; }
-
 // A collider disabled, deactivated, removed or being destroyed by an earlier handler is out.
 bool inPlay(const Component* c) { return c && live(*c) && c->isActiveAndEnabled(); }
 
@@ -97,53 +95,50 @@ void BulletWorld::findTouching() {
             if (c0 == lastPair[0] && c1 == lastPair[1]) continue;
             lastPair[0] = c0;
             lastPair[1] = c1;
-            const bool swap = c1->serial() < c0->serial();
-            Touch t;
-            t.lo = swap ? c1->serial() : c0->serial();
-            t.hi = swap ? c0->serial() : c1->serial();
-            t.contact = &pt;
-            t.swapped = swap;
-            t.trigger = p0->trigger || p1->trigger;
-            t.colliders[0] = swap ? c1 : c0;
-            t.colliders[1] = swap ? c0 : c1;
-            t.bodies[0] = swap ? p1->body : p0->body;
-            t.bodies[1] = swap ? p0->body : p1->body;
-            t.found = touching_.size();
-            touching_.push_back(t);
+            const std::uint64_t s0 = c0->serial(), s1 = c1->serial();
+            touching_.push_back({std::min(s0, s1), std::max(s0, s1), static_cast<std::uint32_t>(i),
+                                 static_cast<std::uint32_t>(k)});
         }
     }
     // Manifolds come in a fixed order, so the point kept for each pair (the first found) is the
-    // same every run. Ties go by the order found, as a stable sort would have them, without the
-    // stable sort's buffer taken and given back every step.
-    std::sort(touching_.begin(), touching_.end(), [](const Touch& a, const Touch& b) {
-        return a.lo != b.lo ? a.lo < b.lo : a.hi != b.hi ? a.hi < b.hi : a.found < b.found;
-    });
-    touching_.erase(std::unique(touching_.begin(), touching_.end(),
-                                [](const Touch& a, const Touch& b) { return keyOf(a) == keyOf(b); }),
+    // same every run. Ties go by the order found. Most steps the manifolds come in the order
+    // of their pairs already, and the check costs less than the sort.
+    if (!std::is_sorted(touching_.begin(), touching_.end())) std::sort(touching_.begin(), touching_.end());
+    touching_.erase(std::unique(touching_.begin(), touching_.end(), [](const Touch& a, const Touch& b) { return a.samePair(b); }),
                     touching_.end());
 }
 
 void BulletWorld::reportNewTouches() {
     findTouching();
     std::vector<ContactEvent> events;
+    // Both lists are sorted by pair: one walk through the two finds the pairs new this step.
+    auto before = touchingBefore_.begin();
     for (const Touch& t : touching_) {
-        if (std::binary_search(touchingBefore_.begin(), touchingBefore_.end(), keyOf(t))) continue;
+        while (before != touchingBefore_.end() && before->pairBelow(t)) ++before;
+        if (before != touchingBefore_.end() && before->samePair(t)) continue;
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(static_cast<int>(t.manifold));
+        const auto* p0 = static_cast<const Proxy*>(m->getBody0()->getUserPointer());
+        const auto* p1 = static_cast<const Proxy*>(m->getBody1()->getUserPointer());
+        const btManifoldPoint& pt = m->getContactPoint(static_cast<int>(t.point));
+        Collider* c0 = p0->partAt(pt.m_index0);
+        Collider* c1 = p1->partAt(pt.m_index1);
+        const bool swapped = c1->serial() < c0->serial(); // the lower serial is Bullet's second object
+        Collider* colliders[2] = {swapped ? c1 : c0, swapped ? c0 : c1};
+        RigidBody* bodies[2] = {swapped ? p1->body : p0->body, swapped ? p0->body : p1->body};
         ContactEvent e;
-        e.trigger = t.trigger;
+        e.trigger = p0->trigger || p1->trigger;
         for (int i = 0; i < 2; ++i) {
-            e.sides[i].collider = ComponentHandle(t.colliders[i]);
-            e.sides[i].body = ComponentHandle(t.bodies[i]);
-            if (t.bodies[i] && t.bodies[i]->slot_) e.sides[i].velocity = t.bodies[i]->slot_->impactVelocity;
+            e.sides[i].collider = ComponentHandle(colliders[i]);
+            e.sides[i].body = ComponentHandle(bodies[i]);
+            if (bodies[i] && bodies[i]->slot_) e.sides[i].velocity = bodies[i]->slot_->impactVelocity;
         }
-        const btManifoldPoint& pt = *t.contact;
         e.point = toVec3((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * btScalar(0.5));
         // Bullet's normal points from its second object toward its first.
         const Vec3 normal = toVec3(pt.m_normalWorldOnB);
-        e.normalOnFirst = t.swapped ? -normal : normal;
+        e.normalOnFirst = swapped ? -normal : normal;
         events.push_back(e);
     }
-    touchingBefore_.clear();
-    for (const Touch& t : touching_) touchingBefore_.push_back(keyOf(t));
+    std::swap(touchingBefore_, touching_);
 
     for (const ContactEvent& e : events) {
         deliver(e, 0);

@@ -146,6 +146,41 @@ TEST(TriggerEvents, AResizedStaticTriggerEntersWhatItNowReachesAndLeavesWhatItNo
     }
 }
 
+TEST(TriggerEvents, ANewEntryIsFoundAmongTouchesThatGoOnAndThoseAreNotReportedAgain) {
+    // Each step's touches are told from the last step's by their colliders' serials, in order:
+    // a new one below, between or above touches that go on is still an entry, and those that go
+    // on are none. Made in this order, the frog's pairs with Low, Mid and High sort that way.
+    World world;
+    std::vector<std::string> events;
+    SceneObject& frog = box(world, "Frog", {0, 0, 0}, Motion::Kinematic);
+    SceneObject& low = box(world, "Low", {10, 0, 0}, Motion::Static, {1, 1, 1}, true);
+    SceneObject& mid = box(world, "Mid", {0.3f, 0, 0}, Motion::Static, {1, 1, 1}, true);
+    SceneObject& high = box(world, "High", {10, 0, 0}, Motion::Static, {1, 1, 1}, true);
+    listen(frog, events);
+    struct Move {
+        const char* what;
+        SceneObject* trigger;
+        float x;
+        std::vector<std::string> entries; // so far
+    };
+    const std::vector<std::string> lowMid{"Frog trigger Mid", "Frog trigger Low"};
+    const std::vector<std::string> lowMidHigh{"Frog trigger Mid", "Frog trigger Low", "Frog trigger High"};
+    const Move moves[] = {
+        {"the middle one alone", nullptr, 0, {"Frog trigger Mid"}},
+        {"one below it", &low, -0.3f, lowMid},
+        {"one above both", &high, 0.2f, lowMidHigh},
+        {"the middle one away", &mid, 10, lowMidHigh},
+        {"and back, between two that go on", &mid, -0.2f,
+         {"Frog trigger Mid", "Frog trigger Low", "Frog trigger High", "Frog trigger Mid"}},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.what);
+        if (m.trigger) m.trigger->setPosition({m.x, 0, 0});
+        steps(world, 3);
+        EXPECT_EQ(events, m.entries);
+    }
+}
+
 TEST(TriggerEvents, StaticTriggerAndStaticColliderReportNothing) {
     World world;
     std::vector<std::string> events;

@@ -24,7 +24,10 @@ void Frg_CrCtrl::start() {
     // The only drive the vehicle gets: a continuous force for one step, so it reaches
     // sped * step / mass and coasts from there.
     if (rigBdy) rigBdy->addForce({0, 0, sped});
-    edges::find(*this, LH_ScrnColl, RH_ScrnColl);
+    mw::ObjectRef low, high;
+    edges::find(*this, low, high);
+    LH_ScrnColl = low;
+    RH_ScrnColl = high;
     if (sped != 0) {
         auto& tweens = world().subsystem<mw::Tweens>();
         const double seconds = kWheelTurnDistance / std::abs(sped);
@@ -34,8 +37,7 @@ void Frg_CrCtrl::start() {
 }
 
 void Frg_CrCtrl::update() {
-    // Strictly past the edge: a vehicle standing exactly on it stays.
-    // The edges looked up once (each handle is a look-up): a move destroys neither.
+    // Strictly past the edge: a vehicle standing exactly on it stays. A move destroys no edge.
     if (sped == 0) return;
     const mw::SceneObject* low = LH_ScrnColl.get();
     const mw::SceneObject* high = RH_ScrnColl.get();

@@ -24,7 +24,10 @@ void RvrObj::start() {
     rigBdy = object().getComponent<mw::RigidBody>();
     // As a vehicle is pushed; a kinematic body ignores it, and the drift below is what moves.
     if (rigBdy) rigBdy->addForce({0, 0, sped});
-    edges::find(*this, LH_ScrnColl, RH_ScrnColl);
+    mw::ObjectRef low, high;
+    edges::find(*this, low, high);
+    LH_ScrnColl = low;
+    RH_ScrnColl = high;
     if (isDethObj) {
         if (auto* own = object().getComponent<mw::MeshRenderer>()) own->visible = false;
     } else {
@@ -38,25 +41,26 @@ void RvrObj::start() {
 }
 
 void RvrObj::fixedUpdate() {
-    // Each handle is found again by a look-up: once per tick is enough (a move removes nothing).
     mw::RigidBody* body = rigBdy.get();
-    if (!body) return;
-    const float step = sped * static_cast<float>(world().time().fixedDeltaTime);
-    if (rgt && cnMve) body->movePosition(object().position() + mw::Vec3(0, 0, step));
-    if (lft && cnMve) body->movePosition(object().position() - mw::Vec3(0, 0, step));
+    if (!body || !cnMve) return;
+    mw::SceneObject& self = object();
+    const float step = sped * static_cast<float>(self.world().time().fixedDeltaTime);
+    if (rgt) body->movePosition(self.position() + mw::Vec3(0, 0, step));
+    if (lft) body->movePosition(self.position() - mw::Vec3(0, 0, step));
 }
 
 void RvrObj::update() {
-    clearShutJaw();
+    if (croc_MthIsOpn) clearShutJaw();
     if (isCroc) runMouthTimer();
-    // The edges looked up once: nothing here destroys them, and a destroyed object stays until
-    // the frame's end anyway.
+    // Without both edges it never wraps.
     const mw::SceneObject* low = LH_ScrnColl.get();
     const mw::SceneObject* high = RH_ScrnColl.get();
-    // At or past the low edge, but strictly past the high one.
-    const float z = object().position().z;
-    if (lft && low && high && z <= low->position().z) wrapTo(RH_ScrnColl);
-    if (rgt && low && high && object().position().z > high->position().z) wrapTo(LH_ScrnColl);
+    if (!low || !high) return;
+    // At or past the low edge, but strictly past the high one. A wrap destroys no edge, and a
+    // destroyed object stays until the frame's end anyway.
+    const mw::SceneObject& self = object();
+    if (lft && self.position().z <= low->position().z) wrapTo(*high);
+    if (rgt && self.position().z > high->position().z) wrapTo(*low);
 }
 
 void RvrObj::runMouthTimer() {
@@ -68,9 +72,9 @@ void RvrObj::runMouthTimer() {
     warnOfBite(kBiteDelay);
 }
 
-void RvrObj::wrapTo(const mw::ObjectRef& edge) {
+void RvrObj::wrapTo(const mw::SceneObject& edge) {
     const mw::Vec3 p = object().position();
-    object().setPosition({p.x, p.y, edge->position().z});
+    object().setPosition({p.x, p.y, edge.position().z});
     if (!isTurtle) TnOnStr();
     if (isDethObj || isTurtle) return;
     schedule("TnOnMesh", kHiddenAfterWrap);

@@ -10,6 +10,7 @@
 // bite in RvrObjBite.cpp.
 #include <vector>
 
+#include "game/KeptRef.h"
 #include "game/StandingArea.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handles.h"
@@ -28,9 +29,10 @@ public:
     float sped = 0; // units per second, positive; lft or rgt gives the direction
     float crocMthTmr = 0;
     float nxtCrocMthOpen = 10; // whole seconds
-    mw::ComponentRef<mw::RigidBody> rigBdy;
-    mw::ObjectRef LH_ScrnColl;
-    mw::ObjectRef RH_ScrnColl;
+    // Read on every tick, so each keeps what it found (see KeptRef.h); set by start.
+    KeptRef<mw::ComponentRef<mw::RigidBody>> rigBdy;
+    KeptRef<mw::ObjectRef> LH_ScrnColl;
+    KeptRef<mw::ObjectRef> RH_ScrnColl;
     mw::TemplateRef Prf_DethHead;
     mw::TemplateRef SFX_Scream;
     mw::TemplateRef SFX_crocCrunch;
@@ -92,7 +94,7 @@ public:
     void onTriggerEnter(mw::Collider& other) override;
 
 private:
-    void wrapTo(const mw::ObjectRef& edge);
+    void wrapTo(const mw::SceneObject& edge);
     void showMeshes(bool on);
     void runMouthTimer();
     // The jaw snaps over the seconds before a bite, so that a player sees it coming.

@@ -5,7 +5,7 @@
 
 namespace mw {
 
-class BoxCollider : public Collider {
+class BoxCollider final : public Collider {
 public:
     Vec3 center{0, 0, 0};
     Vec3 size{1, 1, 1};

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/BulletWorld.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -36,6 +38,41 @@ void setSurface(btCollisionObject& object) {
 }
 
 Pose scenePose(const SceneObject& o) { return {o.position(), o.rotation()}; }
+
+// The word of a run of bytes at an offset, read whole (as many bytes as W has).
+template <class W> W wordAt(const void* p, std::size_t offset) {
+    W w;
+    std::memcpy(&w, static_cast<const unsigned char*>(p) + offset, sizeof w);
+    return w;
+}
+
+// Whether two runs of N bytes are alike, told in words with one branch: the sync asks it of
+// every box, scale and local pose it has kept, every step.
+template <std::size_t N> [[gnu::always_inline]] inline bool sameBytes(const void* a, const void* b) {
+    static_assert(N >= 8 && N % 2 == 0, "whole words, then a short tail");
+    std::uint64_t differ = 0;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((differ |= wordAt<std::uint64_t>(a, I * 8) ^ wordAt<std::uint64_t>(b, I * 8)), ...);
+    }(std::make_index_sequence<N / 8>{});
+    // The tail as one overlapping word ending at the last byte.
+    if constexpr (N % 8 != 0) differ |= wordAt<std::uint64_t>(a, N - 8) ^ wordAt<std::uint64_t>(b, N - 8);
+    return differ == 0;
+}
+
+// Whether a kept value equals the one now there, as == finds it (what the sync goes by). Floats
+// alike bit for bit are equal unless one is NaN, so when the kept value holds none (keptOrdered:
+// it equals itself) the same bits answer at once; anything else is asked of ==.
+static_assert(sizeof(Collider::LocalBox) == 2 * sizeof(Vec3), "a box is its center and size side by side");
+
+template <class T> [[gnu::always_inline]] inline bool alike(const T& kept, const T& now, bool keptOrdered) {
+    static_assert(sizeof(T) % sizeof(float) == 0, "a run of floats without padding");
+    return (keptOrdered && sameBytes<sizeof(T)>(&kept, &now)) || kept == now;
+}
+
+// A box collider's box read in place; any other shape's asked for.
+Collider::LocalBox boxOf(const ColliderEntry& e) {
+    return e.box ? Collider::LocalBox{e.box->center, e.box->size} : e.collider->localBox();
+}
 
 int depthOf(const SceneObject& o) {
     int depth = 0;
@@ -105,10 +142,9 @@ btScalar sweepRadius(const btCollisionShape& shape, bool hasShape, bool wanted) 
 bool unchangedStatic(const ColliderEntry& e) {
     const ColliderSlot* s = e.slot.get();
     if (!s || s->follows) return false;
-    const Collider& c = *e.collider;
-    const SceneObject& object = c.object();
-    return s->seenPoseVersion == object.poseVersion() && s->proxy.trigger == c.isTrigger &&
-           s->proxy.layer == object.layer() && s->seenBox == c.localBox();
+    const SceneObject& object = *e.object;
+    return s->seenPoseVersion == object.poseVersion() && s->proxy.trigger == e.collider->isTrigger &&
+           s->proxy.layer == object.layer() && alike(s->seenBox, boxOf(e), s->seenBoxOrdered);
 }
 
 // Whether the body's next part is as its compound was built with it, told without working
@@ -120,7 +156,7 @@ bool partAsBuilt(const ColliderEntry& e, const BodySlot& s) {
     const BoxInFrame* f = e.inFrame.get();
     const SceneObject& frame = s.owner->object();
     return f && built.serial == e.serial && built.boxVersion == f->version && f->frame == &frame && f->chain.empty() &&
-           f->frameScale == frame.lossyScale() && f->box == e.collider->localBox();
+           alike(f->frameScale, frame.lossyScale(), f->ordered) && alike(f->box, boxOf(e), f->ordered);
 }
 
 // RigidBody's plain fields from mass to contactResponse: floats then bools, declared in that
@@ -133,16 +169,35 @@ std::size_t fieldsLength(const RigidBody& rb) {
 
 // The same bytes give the same values, so the same wanted settings as when they were kept, and
 // those matched what was applied.
-bool sameFields(const BodySlot& s, double dt) {
+[[gnu::always_inline]] inline bool sameFields(const BodySlot& s, double dt) {
     const RigidBody& rb = *s.owner;
     return s.fieldBytesKnown && s.applied.dt == dt && s.applied.layer == rb.object().layer() &&
-           std::memcmp(fieldsStart(rb), s.fieldBytes.data(), sizeof(s.fieldBytes)) == 0;
+           sameBytes<sizeof(s.fieldBytes)>(fieldsStart(rb), s.fieldBytes.data());
 }
 
 void keepFields(BodySlot& s) {
     const RigidBody& rb = *s.owner;
     s.fieldBytesKnown = fieldsLength(rb) == sizeof(s.fieldBytes) && s.applied == s.applied;
     if (s.fieldBytesKnown) std::memcpy(s.fieldBytes.data(), fieldsStart(rb), sizeof(s.fieldBytes));
+}
+
+// Whether nothing of what settle kept of the body has changed since.
+[[gnu::always_inline]] inline bool unchangedSinceSettled(const BodySlot& s, double dt) {
+    // As the sync would find it: the fields as applied, and each part as built (a trigger still
+    // one, a solid box still solid, of the same box at the same scale).
+    if (!s.settled || !sameFields(s, dt)) return false;
+    const Vec3 scale = s.owner->object().lossyScale();
+    for (const BodySlot::WatchedCollider& w : s.watched) {
+        if (w.box->isTrigger != w.trigger) return false;
+        if (w.trigger) continue;
+        // The box read where it lies: center and size side by side, as in a LocalBox (settle
+        // checks it). Alike bit for bit, or else equal as == finds them.
+        if (w.ordered && sameBytes<sizeof(Collider::LocalBox)>(&w.seenBox, &w.box->center) &&
+            sameBytes<sizeof(Vec3)>(&w.seenScale, &scale))
+            continue;
+        if (!(w.seenBox == Collider::LocalBox{w.box->center, w.box->size} && w.seenScale == scale)) return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -160,7 +215,9 @@ void BulletWorld::syncFromScene(double dt) {
         bodyIndicesSet_.clear();
     }
     for (auto& s : bodies_) {
+        s->passedOver = false;
         if (lookAgain) {
+            s->owned.clear();
             s->live = live(*s->owner);
             if (s->live) {
                 const std::uint32_t index = s->owner->object().id().index;
@@ -186,6 +243,9 @@ void BulletWorld::syncFromScene(double dt) {
             leaveWorld(*s);
             continue;
         }
+        // Most steps nothing of a settled body's parts and fields changed: it is passed over
+        // below, its compound and set-up left as they are.
+        s->passedOver = !lookAgain && unchangedSinceSettled(*s, dt);
         // Most steps a body is where the last step wrote it, and no move is asked for.
         const RigidBody& rb = *s->owner;
         if (rb.object().poseVersion() == s->seenPoseVersion && !rb.targetPosition_ && !rb.targetRotation_) {
@@ -202,11 +262,13 @@ void BulletWorld::syncFromScene(double dt) {
         writeOrderDirty_ = false;
     }
 
-    for (ColliderEntry& e : colliders_) {
+    for (std::size_t index = 0; index < colliders_.size(); ++index) {
+        ColliderEntry& e = colliders_[index];
         Collider* c = e.collider;
         if (lookAgain) {
             e.live = live(*c);
             e.owner = e.live ? ownerOf(c->object()) : nullptr;
+            if (e.owner) e.owner->owned.push_back(static_cast<std::uint32_t>(index));
         }
         if (!e.live) {
             dropColliderSlot(e);
@@ -214,6 +276,7 @@ void BulletWorld::syncFromScene(double dt) {
         }
         BodySlot* owner = e.owner;
         if (owner && !c->isTrigger) {
+            if (owner->passedOver) continue;
             if (e.slot) dropColliderSlot(e);
             if (partAsBuilt(e, *owner)) {
                 ++owner->partsMatched;
@@ -230,6 +293,7 @@ void BulletWorld::syncFromScene(double dt) {
     structureSeen_ = world_.structureVersion();
 
     for (auto& s : bodies_) {
+        if (s->passedOver) continue;
         // Most steps a body's boxes and fields are as they were: nothing to rebuild or apply.
         const bool sameParts = !s->partsDiverged && s->partsMatched == s->built.size();
         if (!sameParts && !s->partsDiverged) // fewer parts than built, the first ones as they were
@@ -238,6 +302,7 @@ void BulletWorld::syncFromScene(double dt) {
         s->partsDiverged = false;
         if (!s->standsForObject) { // on its way out of the scene
             s->wanted.clear();
+            s->settled = false;
             continue;
         }
         if (!sameParts) buildCompound(*s);
@@ -247,9 +312,38 @@ void BulletWorld::syncFromScene(double dt) {
             keepFields(*s);
         }
         if (!s->inWorld) enterWorld(*s);
+        s->settled = settle(*s);
     }
     syncJoints();
 }
+
+bool BulletWorld::settle(BodySlot& s) const {
+    // Settled: every solid part is a box on the body's own object, in the compound as worked out
+    // from its box and the body's scale (so a later sync would find it as built from those two
+    // alone, see partAsBuilt), the parts are all there are, and the fields are applied.
+    s.watched.clear();
+    if (!s.standsForObject || !s.inWorld || !s.configured || !s.fieldBytesKnown) return false;
+    const SceneObject& frame = s.owner->object();
+    std::size_t k = 0;
+    for (std::uint32_t index : s.owned) {
+        const ColliderEntry& e = colliders_[index];
+        if (!e.box || reinterpret_cast<const unsigned char*>(&e.box->size) !=
+                          reinterpret_cast<const unsigned char*>(&e.box->center) + sizeof(Vec3))
+            return false;
+        if (e.collider->isTrigger) {
+            s.watched.push_back({e.box, true, false, {}, {}});
+            continue;
+        }
+        const BoxInFrame* f = e.inFrame.get();
+        if (!f || f->frame != &frame || !f->chain.empty() || k >= s.built.size() || s.built[k].serial != e.serial ||
+            s.built[k].boxVersion != f->version)
+            return false;
+        s.watched.push_back({e.box, false, f->ordered, f->box, f->frameScale});
+        ++k;
+    }
+    return k == s.built.size();
+}
+
 
 void BulletWorld::wantPart(BodySlot& s, const Part& part) {
     // Most steps every part is as built: it is only counted, and the list of wanted parts is made
@@ -308,14 +402,14 @@ void BulletWorld::syncBodyPose(BodySlot& s) {
 const BoxInFrame& BulletWorld::boxInBodyFrame(ColliderEntry& entry, const SceneObject& frame) {
     if (!entry.inFrame) entry.inFrame = std::make_unique<BoxInFrame>();
     BoxInFrame& f = *entry.inFrame;
-    const SceneObject& object = entry.collider->object();
-    const Collider::LocalBox box = entry.collider->localBox();
+    const SceneObject& object = *entry.object;
+    const Collider::LocalBox box = boxOf(entry);
     const Vec3 frameScale = frame.lossyScale();
-    bool same = f.frame == &frame && f.frameScale == frameScale && f.box == box;
+    bool same = f.frame == &frame && alike(f.frameScale, frameScale, f.ordered) && alike(f.box, box, f.ordered);
     std::size_t depth = 0;
     for (const SceneObject* o = &object; same && o && o != &frame; o = o->parent(), ++depth)
         same = depth < f.chain.size() &&
-               f.chain[depth] == LocalPose{o->localPosition(), o->localRotation(), o->localScale()};
+               alike(f.chain[depth], LocalPose{o->localPosition(), o->localRotation(), o->localScale()}, f.ordered);
     if (same && depth == f.chain.size()) return f;
 
     f.frame = &frame;
@@ -324,7 +418,10 @@ const BoxInFrame& BulletWorld::boxInBodyFrame(ColliderEntry& entry, const SceneO
     f.chain.clear();
     for (const SceneObject* o = &object; o && o != &frame; o = o->parent())
         f.chain.push_back({o->localPosition(), o->localRotation(), o->localScale()});
+    f.ordered = frameScale == frameScale && box == box &&
+                std::all_of(f.chain.begin(), f.chain.end(), [](const LocalPose& p) { return p == p; });
     f.local = boxInFrame(frameScale, f.chain, box.center);
+    f.localTransform = toBt(f.local);
     f.halfExtents = halfExtentsAt(scaleBelow(frameScale, f.chain), box.size);
     f.version = ++boxVersions_;
     return f;
@@ -339,7 +436,7 @@ void BulletWorld::syncCollider(ColliderEntry& entry, BodySlot* owner) {
     if (owner) {
         // A follower: placed against its body every step.
         const BoxInFrame& f = boxInBodyFrame(entry, owner->owner->object());
-        const btTransform pose = owner->body->getWorldTransform() * toBt(f.local);
+        const btTransform pose = owner->body->getWorldTransform() * f.localTransform;
         if (ColliderSlot* s = entry.slot.get();
             s && s->follows == follows && s->proxy.trigger == trigger && s->proxy.layer == layer && s->halfExtents == f.halfExtents) {
             s->object->setWorldTransform(pose);
@@ -349,7 +446,7 @@ void BulletWorld::syncCollider(ColliderEntry& entry, BodySlot* owner) {
         makeColliderSlot(entry, follows, f.halfExtents, Pose{}, pose);
         return;
     }
-    const Collider::LocalBox box = c.localBox();
+    const Collider::LocalBox box = boxOf(entry);
     const Vec3 half = halfExtentsOf(object, box.size);
     const Pose scene = boxInWorld(object, box.center);
     const btTransform pose = toBt(scene);
@@ -366,6 +463,7 @@ void BulletWorld::syncCollider(ColliderEntry& entry, BodySlot* owner) {
             }
             s.seenPoseVersion = object.poseVersion();
             s.seenBox = box;
+            s.seenBoxOrdered = box == box;
             return;
         }
         // Anything else that changed alters what it may touch: it enters Bullet afresh.
@@ -374,6 +472,7 @@ void BulletWorld::syncCollider(ColliderEntry& entry, BodySlot* owner) {
     makeColliderSlot(entry, nullptr, half, scene, pose);
     entry.slot->seenPoseVersion = object.poseVersion();
     entry.slot->seenBox = box;
+    entry.slot->seenBoxOrdered = box == box;
 }
 
 void BulletWorld::resizeInPlace(ColliderSlot& s, const Vec3& half) {

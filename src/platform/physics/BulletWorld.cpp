@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/RigidBody.h"
@@ -146,7 +147,12 @@ auto serialBelow = [](const ColliderEntry& e, std::uint64_t serial) { return e.s
 void BulletWorld::add(Collider& c) {
     const auto at = std::lower_bound(colliders_.begin(), colliders_.end(), c.serial(), serialBelow);
     if (at != colliders_.end() && at->serial == c.serial()) return;
-    colliders_.insert(at, ColliderEntry{c.serial(), &c, false, nullptr, nullptr, nullptr});
+    ColliderEntry entry;
+    entry.serial = c.serial();
+    entry.collider = &c;
+    entry.object = &c.object();
+    entry.box = dynamic_cast<const BoxCollider*>(&c);
+    colliders_.insert(at, std::move(entry));
     structureChanged_ = true;
 }
 

@@ -20,6 +20,7 @@ namespace mw {
 class World;
 class SceneObject;
 class RigidBody;
+class BoxCollider;
 class FixedJoint;
 } // namespace mw
 
@@ -112,6 +113,22 @@ struct BodySlot {
         ObjectId parent;
         std::uint64_t parentVersion = 0;
     } writtenRotation;
+    // The live colliders that stand under the body (indices into BulletWorld::colliders_, in
+    // serial order), as the last sync that looked at the world's structure found them.
+    std::vector<std::uint32_t> owned;
+    // What the owned colliders were when the sync last left the body settled: its compound built
+    // from exactly these boxes, at this scale, and its fields applied. While they, the fields and
+    // the world's structure stay so, a sync passes the body and its parts over.
+    struct WatchedCollider {
+        const BoxCollider* box = nullptr;
+        bool trigger = false;
+        bool ordered = false; // seenBox and seenScale equal themselves (hold no NaN)
+        Collider::LocalBox seenBox;
+        Vec3 seenScale{0, 0, 0};
+    };
+    std::vector<WatchedCollider> watched;
+    bool settled = false;
+    bool passedOver = false; // by this sync
     std::string warned; // the last complaint about the fields, so it is logged once
     // Dynamic: the velocity as the step began; kinematic: that of the step's move. Contacts
     // report it as the speed of impact.
@@ -131,6 +148,7 @@ struct ColliderSlot {
     // ...and what it was worked out from: while these stay, the box has not moved.
     std::uint64_t seenPoseVersion = ~std::uint64_t{0};
     Collider::LocalBox seenBox;
+    bool seenBoxOrdered = false; // seenBox equals itself (holds no NaN)
 };
 
 // An object's own position, rotation and scale under its parent.
@@ -149,7 +167,9 @@ struct BoxInFrame {
     Vec3 frameScale{0, 0, 0};
     Collider::LocalBox box;
     std::vector<LocalPose> chain; // the collider's object first
+    bool ordered = false; // frameScale, box and chain each equal themselves (hold no NaN)
     Pose local;
+    btTransform localTransform; // local as Bullet takes it, to place a follower
     Vec3 halfExtents{0, 0, 0};
     std::uint64_t version = 0; // a new one, unique in the world, each time local and halfExtents are worked out
 };
@@ -158,6 +178,10 @@ struct BoxInFrame {
 struct ColliderEntry {
     std::uint64_t serial = 0;
     Collider* collider = nullptr;
+    // Its object (a component keeps its object for life) and, when it is a box collider, the
+    // collider as one: its box is read in place every step.
+    const SceneObject* object = nullptr;
+    const BoxCollider* box = nullptr;
     // Whether it is live and the body it stands under, as the last sync that looked found them.
     bool live = false;
     BodySlot* owner = nullptr;
@@ -223,6 +247,8 @@ private:
     void makeColliderSlot(ColliderEntry& entry, RigidBody* follows, const Vec3& half, const Pose& scene,
                           const btTransform& pose);
     void buildCompound(BodySlot& s);
+    // Whether the body is left as its parts and fields ask, what they are kept in s.watched if so.
+    bool settle(BodySlot& s) const;
     // The body's fields as configure applies them, and applying them.
     static BodySlot::Applied wantedSettings(const RigidBody& rb, double dt);
     void configure(BodySlot& s, const BodySlot::Applied& want);

@@ -208,3 +208,28 @@ TEST(GravityAndRest, ARestingBodyTakesUpEveryChangeMadeToItBetweenSteps) {
     steps(world, 50);
     EXPECT_LT(crate.position().y, -2.0f);
 }
+
+TEST(GravityAndRest, ARestingBodyTakesUpAPartMadeATriggerAndATriggerMadeSolid) {
+    // The same pass-over for a body with a trigger standing under it: flipping either box's
+    // isTrigger changes the body's shape, and the next step must build it again.
+    World world;
+    box(world, "Ground", {0, 0, 0}, Motion::Static, {20, 1, 20});
+    SceneObject& crate = box(world, "Crate", {0, 1, 0});
+    // A trigger box on top of the crate, which a pebble falls through while it is one.
+    SceneObject& lid = box(world, "Lid", {0, 2, 0}, Motion::Static, {1, 1, 1}, true, &crate);
+    SceneObject& pebble = box(world, "Pebble", {0, 20, 0}, Motion::Dynamic, {0.5f, 0.5f, 0.5f});
+    for (SceneObject* o : {&crate, &pebble}) bodyOf(*o).freezeRotationX = bodyOf(*o).freezeRotationZ = true;
+    steps(world, 50);
+    ASSERT_NEAR(crate.position().y, 1.0f, 0.05f);
+    ASSERT_GT(pebble.position().y, 10.0f);
+    // The lid made solid while the pebble is still high: it lands on the lid.
+    lid.getComponent<BoxCollider>()->isTrigger = false;
+    steps(world, 150);
+    EXPECT_NEAR(crate.position().y, 1.0f, 0.05f);
+    EXPECT_NEAR(pebble.position().y, 2.75f, 0.05f);
+    // The crate's own box made a trigger: the crate falls through the ground, the pebble with it.
+    crate.getComponent<BoxCollider>()->isTrigger = true;
+    lid.getComponent<BoxCollider>()->isTrigger = true;
+    steps(world, 50);
+    EXPECT_LT(crate.position().y, -2.0f);
+}

@@ -20,12 +20,18 @@ public:
     std::size_t count() const { return animators_.size(); }
 
 private:
+    static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+
     World& world_;
     std::vector<ComponentRef<Animator>> animators_;
-    // The world's structure version at the last sweep of the list. A handle only reads empty
-    // after a removal or a destruction, which raise that version, or it is seen empty by the
-    // frame's walk: otherwise the sweep would find nothing to take out.
-    std::uint64_t sweptAt_ = 0;
+    // What each handle found at the last sweep of the list, and the world's structure version
+    // then. A handle finds something else (or nothing) only after a removal or a destruction,
+    // which raise that version: while it stands, the walk takes the kept animators instead of
+    // looking each handle up, and the sweep would find nothing to take out. An animator added
+    // since (it may be on its way out already: it wakes even so) has none kept, so the next
+    // walk looks the handles up and sweeps.
+    std::vector<Animator*> kept_;
+    std::uint64_t keptAt_ = kNever;
 };
 
 } // namespace mw

@@ -311,6 +311,46 @@ TEST(Animations, AnAnimatorThatGoesLeavesTheListAndTheOthersPlayOn) {
     }
 }
 
+// Takes another component away when a clip's event calls it.
+struct Dropper : mw::Behaviour {
+    mw::Component* victim = nullptr;
+    static void bind(mw::Fields<Dropper>& f) { f.op("Drop", &Dropper::Drop); }
+    void Drop() { victim->object().removeComponent(*victim); }
+};
+
+// The walk keeps the animators it found while the world's structure stands; an event's
+// operation that removes an animator later in the same walk changes it, and the removed one
+// must not move, not even in that walk.
+TEST(Animations, AnAnimatorRemovedByAnEarlierOnesEventMovesNoMore) {
+    mw::registerEngineComponents();
+    mw::World world;
+    std::optional<mw::World::BuildScope> scope(world);
+    mw::SceneObject& first = world.createObject("first");
+    mw::SceneObject& second = world.createObject("second");
+    auto& dropper = first.addComponent<Dropper>();
+    auto& clock = first.addComponent<Animator>();
+    clock.length = 1;
+    clock.eventTimes = {0.25};
+    clock.eventOps = {"Drop"};
+    auto& bob = second.addComponent<Animator>();
+    bob.length = 1;
+    bob.loop = true;
+    bob.paths = {""};
+    bob.properties = {"position"};
+    bob.times = {{0, 1}};
+    bob.values = {{{0, 0, 0}, {0, 10, 0}}};
+    dropper.victim = &bob;
+    scope.reset();
+    world.frame(0.1);
+    world.frame(0.1);
+    EXPECT_NEAR(second.localPosition().y, 2, 1e-4);
+    world.frame(0.1); // the event at 0.25 removes the second animator before its turn
+    EXPECT_NEAR(second.localPosition().y, 2, 1e-4);
+    world.frame(0.1);
+    EXPECT_NEAR(second.localPosition().y, 2, 1e-4);
+    EXPECT_EQ(world.subsystem<mw::Animations>().count(), 1u);
+}
+
 TEST(AnimatorClip, FaultsAreReportedOnceAndTheRestPlays) {
     struct Case {
         const char* says;

@@ -22,10 +22,13 @@ void applyAt(TweenState& t, SceneObject& object, TweenLedgers& ledgers, Random& 
 // A by-tween's share of its ledger at `legFraction` of the current leg (a shake draws on `random`).
 glm::dvec3 shareAt(const TweenState& t, Random& random, double legFraction, bool legEnd);
 
-// The ledger channel of a by-tween.
+// The channel a tween of a local pose writes: a by-tween's ledger's, or a to-tween's own
+// (colour and fade tweens write none, and are never asked).
 inline Channel channelOf(TweenKind kind) {
     switch (kind) {
+    case TweenKind::ScaleTo:
     case TweenKind::ScaleBy: return Channel::Scale;
+    case TweenKind::RotateTo:
     case TweenKind::RotateBy: return Channel::Rotation;
     default: return Channel::Position;
     }

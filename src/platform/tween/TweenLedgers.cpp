@@ -216,6 +216,24 @@ bool TweenLedgers::keepWrite(SceneObject& object, Channel channel, TweenRef twee
     return true;
 }
 
+bool TweenLedgers::dropOwnPending(SceneObject& object, Channel channel, std::uint64_t tween) {
+    const ObjectId id = object.id();
+    if (id.index >= slots_.size() || slots_[id.index].generation != id.generation) return false;
+    Slot& slot = slots_[id.index];
+    const auto c = static_cast<std::size_t>(channel);
+    if (slot.ledger[c] == kNone) {
+        if (slot.kept[c].id != tween) return false;
+        slot.kept[c] = {};
+        return true;
+    }
+    // While it is pending the value is still `written`, which is what the next write's
+    // re-base compares with: the next write is the same with or without this one first.
+    Ledger& l = ledgers_[static_cast<std::size_t>(slot.ledger[c])];
+    if (!l.pending || l.shares.size() != 1 || l.shares.front().tween.id != tween) return false;
+    l.pending = false;
+    return true;
+}
+
 void TweenLedgers::overwritten(SceneObject& object, Channel channel) {
     Ledger* found = find(object.id(), channel);
     if (!found) return;

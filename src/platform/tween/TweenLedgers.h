@@ -54,6 +54,11 @@ public:
     // (and nothing done) when a ledger is open on the channel (its shares go on top of what
     // is there, so the write must be made first) or another tween's write is kept back on it.
     bool keepWrite(SceneObject& object, Channel channel, TweenRef tween);
+    // Forgets the tween's own kept-back write, for a tween about to write the channel over at
+    // the end of its leg: true when that write would be its alone (the ledger's only share, or
+    // its to-tween write), so that making it first would change nothing the next write leaves.
+    // False (and nothing done) when the write holds other tweens' shares.
+    bool dropOwnPending(SceneObject& object, Channel channel, std::uint64_t tween);
     // Makes the writes kept back on the object: on each pending ledger, after `refresh(tween,
     // share)` has been called on each of its shares (to set those that are behind); on each
     // channel with a to-tween's write kept back, `writeKept(tween)`, which writes it.

@@ -252,18 +252,17 @@ bool Tweens::keepWriteBack(const State& t, SceneObject& object) {
     if (!writesDeferred_ || t.target.world() != &world_) return false;
     if (isBy(t.kind))
         return t.kind != TweenKind::Shake && ledgers_->defer(object, detail::channelOf(t.kind), t.id);
-    if (t.axes != Axis::All) return false;
-    detail::Channel channel;
-    switch (t.kind) {
-    case TweenKind::MoveLocalTo: channel = detail::Channel::Position; break;
-    case TweenKind::ScaleTo: channel = detail::Channel::Scale; break;
-    case TweenKind::RotateTo: channel = detail::Channel::Rotation; break;
-    default: return false;
-    }
-    return ledgers_->keepWrite(object, channel, {t.id, static_cast<std::uint32_t>(&t - tweens_.data())});
+    if (t.axes != Axis::All || (t.kind != TweenKind::MoveLocalTo && t.kind != TweenKind::ScaleTo &&
+                                t.kind != TweenKind::RotateTo))
+        return false;
+    return ledgers_->keepWrite(object, detail::channelOf(t.kind), {t.id, static_cast<std::uint32_t>(&t - tweens_.data())});
 }
 
 void Tweens::step(State& t, SceneObject& object, double dt) {
+    // A kept-back write of this tween alone is not made: its leg ends here, so it writes the
+    // channel over next, unseen in between (a wheel at the end of each turn). Other tweens'
+    // kept-back writes on the object are made first, as they came first.
+    if (t.shareDue && ledgers_->dropOwnPending(object, detail::channelOf(t.kind), t.id)) t.shareDue = false;
     object.writePendingPose();
     if (!t.started) {
         t.waited += dt;

@@ -32,7 +32,7 @@ detail::TweenState* TweenHandle::state() const { return tweens_ ? tweens_->find(
 TweenHandle& TweenHandle::duration(double seconds) {
     if (auto* t = state()) {
         tweens_->beforeOptionChange(*t);
-        t->duration = checkedSeconds(*t, "duration", seconds);
+        t->setDuration(checkedSeconds(*t, "duration", seconds));
     }
     return *this;
 }

@@ -1,11 +1,13 @@
 #pragma once
 // One tween as the tween system keeps it. Private to the tween layer.
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "platform/core/Handles.h"
 #include "platform/core/Math.h"
+#include "platform/core/Time.h"
 #include "platform/tween/Axis.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenHandle.h"
@@ -51,8 +53,11 @@ struct TweenState {
     // The frame the tween was made in: it starts counting from then, so that frame's own
     // time does not count towards it and it first moves on the next frame.
     std::uint64_t bornFrame = 0;
-    double duration = 1.0;
-    double elapsed = 0; // time into the current leg
+    double duration = 1.0; // set with setDuration, which keeps lastMidLeg with it
+    double elapsed = 0;    // time into the current leg
+    // The largest time into a leg that is still in its middle: `elapsed + Time::kEpsilon <
+    // duration` is `elapsed <= lastMidLeg`, one comparison for a tween whose write is kept back.
+    double lastMidLeg = 0;
     TweenKind kind = TweenKind::MoveTo;
     Ease curve = Ease::OutExpo;
     Loop loop = Loop::None;
@@ -77,6 +82,25 @@ struct TweenState {
     int cycles = 1;    // or kForever
     int cyclesDone = 0;
     std::function<void()> onComplete;
+
+    void setDuration(double seconds) {
+        duration = seconds;
+        lastMidLeg = lastMidLegOf(seconds);
+    }
+    static double lastMidLegOf(double duration) {
+        // Adding is monotonic, so the times in the middle of a leg are those up to one largest
+        // time; d - eps is within an ulp or two of it. Should it ever not be found, no time
+        // passes the comparison and the full test is made.
+        double x = duration - Time::kEpsilon;
+        for (int i = 0; i < 8 && !(x + Time::kEpsilon < duration); ++i) x = std::nextafter(x, -HUGE_VAL);
+        for (int i = 0; i < 8; ++i) {
+            const double up = std::nextafter(x, HUGE_VAL);
+            if (!(up + Time::kEpsilon < duration)) break;
+            x = up;
+        }
+        const bool found = x + Time::kEpsilon < duration && !(std::nextafter(x, HUGE_VAL) + Time::kEpsilon < duration);
+        return found ? x : -HUGE_VAL;
+    }
     // Colour and fade tweens: the target, and the parts with their start colours. A tween on
     // one part names it at once; one on an object gathers its subtree's parts at the start.
     Color tint;

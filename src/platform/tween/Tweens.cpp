@@ -54,6 +54,7 @@ TweenHandle Tweens::add(TweenKind kind, SceneObject& object, const Vec3& value, 
     State& t = born_.emplace_back();
     t.id = nextId_++;
     t.kind = kind;
+    t.setDuration(t.duration);
     t.target = object.ref();
     t.to = value;
     t.axes = axes;
@@ -199,6 +200,7 @@ void Tweens::advance(double scaledDelta) {
     for (State& t : born_) tweens_.push_back(std::move(t));
     born_.clear();
     const double unscaledDelta = world_.time().unscaledDeltaTime;
+    const double deltas[2] = {scaledDelta, unscaledDelta}; // by `unscaled`
     const std::uint64_t frame = world_.time().frameCount;
     bool anyDead = false;
     for (State& t : tweens_) {
@@ -208,9 +210,9 @@ void Tweens::advance(double scaledDelta) {
             // this frame's write would leave it. In the middle of its leg only its time moves.
             // (Due means alive, started, of a duration above 0 and on a live object: each
             // change of those makes the write first, which ends it.)
-            const double dt = t.unscaled ? unscaledDelta : scaledDelta;
-            if (t.elapsed + dt + Time::kEpsilon < t.duration) {
-                t.elapsed += dt;
+            const double elapsed = t.elapsed + deltas[t.unscaled];
+            if (elapsed <= t.lastMidLeg) {
+                t.elapsed = elapsed;
                 continue;
             }
         }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -323,6 +324,39 @@ TEST(TweenDeferredWrite, TwoByTweensOnOneChannelWriteTheirSumOnceReadAtAnyFrame)
         const SceneObject& a = *eager->find("Wheel");
         const SceneObject& b = *deferred->find("Wheel");
         EXPECT_EQ(everything(b), everything(a));
+    }
+}
+
+TEST(TweenDeferredWrite, ALegEndsOnTheSameFrameWhenItsTimeLandsWithinAFloatStepOfItsDuration) {
+    // A kept-back tween's time is tested against the last time before its leg's end worked out
+    // from its duration; the leg must end on the very frame the full test ends it. Durations
+    // are made so that the time after n frames, plus the epsilon, lands exactly on the duration
+    // (it ends then) or one float step below it (it ends a frame later).
+    for (double dt : {0.01, 1.0 / 60, 0.0137}) {
+        for (int n : {3, 7, 23, 64, 99}) {
+            double elapsed = 0;
+            for (int i = 0; i < n; ++i) elapsed += dt;
+            const double onTheEnd = elapsed + Time::kEpsilon;
+            for (double duration : {onTheEnd, std::nextafter(onTheEnd, 2 * onTheEnd)}) {
+                SCOPED_TRACE("dt " + std::to_string(dt) + ", " + std::to_string(n) + " frames, duration " +
+                             std::to_string(duration));
+                std::vector<int> ended;
+                for (bool deferred : {false, true}) {
+                    World world;
+                    Tweens& tweens = world.subsystem<Tweens>();
+                    tweens.setWritesDeferred(deferred);
+                    SceneObject& wheel = world.createObject("Wheel");
+                    int frame = 0, endedAt = 0;
+                    tweens.rotateBy(wheel, {0.3f, 0, 0}).duration(duration).curve(Ease::Linear).onComplete([&] {
+                        endedAt = frame;
+                    });
+                    for (frame = 1; frame <= n + 2; ++frame) world.frame(dt); // moves from the first
+                    ended.push_back(endedAt);
+                }
+                EXPECT_EQ(ended[1], ended[0]);
+                EXPECT_EQ(ended[0], duration == onTheEnd ? n : n + 1);
+            }
+        }
     }
 }
 

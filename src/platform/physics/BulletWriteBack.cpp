@@ -49,15 +49,34 @@ bool sameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
 #endif
 }
 
+// What the write-back needs of a body's parent, looked at once for all the bodies under it that
+// come one after another in the write order (the cars under one group, the logs under another).
+// None of it changes while the bodies are written: parents are written before their children,
+// and writing a body changes no other's pose.
+struct ParentFrame {
+    const SceneObject* parent = nullptr;
+    ObjectId id;
+    std::uint64_t version = 0;
+    const glm::mat4* inverse = nullptr;
+
+    explicit ParentFrame(const SceneObject* p) : parent(p) {
+        if (!p) return;
+        id = p->id();
+        version = p->poseVersion();
+        inverse = &p->worldToLocal();
+    }
+
+    // As setPosition works a world position out under the parent.
+    Vec3 local(const Vec3& p) const { return parent ? Vec3(*inverse * glm::vec4(p, 1)) : p; }
+};
+
 // Most bodies never turn (their rotation is frozen, or a kinematic one only slides): the same
 // rotation under the same, unmoved parent gives the same local rotation, bit for bit, so it need
 // not be worked out and written again.
-bool rotationAsWritten(const BodySlot& s, const SceneObject& object, const SceneObject* parent,
+bool rotationAsWritten(const BodySlot& s, const SceneObject& object, const ParentFrame& parent,
                        const btMatrix3x3& basis) {
     const BodySlot::WrittenRotation& w = s.writtenRotation;
-    const ObjectId parentId = parent ? parent->id() : ObjectId{};
-    const std::uint64_t parentVersion = parent ? parent->poseVersion() : 0;
-    return w.known && w.parent == parentId && w.parentVersion == parentVersion && sameBits(w.basis, basis) &&
+    return w.known && w.parent == parent.id && w.parentVersion == parent.version && sameBits(w.basis, basis) &&
            sameBits(w.local, object.localRotation());
 }
 
@@ -111,13 +130,14 @@ void holdFrozenAxes(BodySlot& s) {
     btTransform& t = body.getWorldTransform();
     btVector3 v = body.getLinearVelocity();
     btVector3 w = body.getAngularVelocity();
-    for (int i = 0; i < 3; ++i) {
-        if (freeze[static_cast<std::size_t>(i)]) {
-            t.getOrigin()[i] = start.getOrigin()[i];
-            v[i] = 0;
-        }
-        if (freeze[static_cast<std::size_t>(i + 3)]) w[i] = 0;
-    }
+    btVector3& origin = t.getOrigin();
+    const btVector3& startOrigin = start.getOrigin();
+    if (freeze[0]) origin.setX(startOrigin.x()), v.setX(0);
+    if (freeze[1]) origin.setY(startOrigin.y()), v.setY(0);
+    if (freeze[2]) origin.setZ(startOrigin.z()), v.setZ(0);
+    if (freeze[3]) w.setX(0);
+    if (freeze[4]) w.setY(0);
+    if (freeze[5]) w.setZ(0);
     if (freeze[3] && freeze[4] && freeze[5]) t.setBasis(start.getBasis());
     body.setWorldTransform(t); // (as Bullet's own setters would: its change count goes up)
     body.setInterpolationWorldTransform(t);
@@ -133,6 +153,7 @@ void BulletWorld::writeBack() {
         s->body->setInterpolationWorldTransform(s->moveTarget);
     }
     kinematicMoves_.clear();
+    ParentFrame parent(nullptr);
     for (BodySlot* s : writeOrder_) {
         if (!s->inWorld) continue;
         btRigidBody& body = *s->body;
@@ -146,10 +167,9 @@ void BulletWorld::writeBack() {
         const btTransform& t = body.getWorldTransform();
         // As setPosition works the local position out, with the parent the sync found; the world
         // pose, read back below, is kept worked out.
-        const SceneObject* parent = s->parent;
-        const Vec3 position = toVec3(t.getOrigin());
-        object.setLocalPositionWorkedOut(parent ? Vec3(parent->worldToLocal() * glm::vec4(position, 1)) : position);
-        if (!rotationAsWritten(*s, object, parent, t.getBasis())) writeRotation(*s, object, parent, t.getBasis());
+        if (s->parent != parent.parent) parent = ParentFrame(s->parent);
+        object.setLocalPositionWorkedOut(parent.local(toVec3(t.getOrigin())));
+        if (!rotationAsWritten(*s, object, parent, t.getBasis())) writeRotation(*s, object, s->parent, t.getBasis());
         s->lastPose = scenePose(object);
         s->seenPoseVersion = object.poseVersion();
     }

@@ -88,6 +88,22 @@ TEST(KinematicCarry, ABodyThatNeverTurnsKeepsItsWorldRotationUnderATurningParent
     EXPECT_NEAR(vane.eulerAngles().y, 0.0f, 0.01f);
 }
 
+TEST(KinematicCarry, ABodyUnderAParentBodyThatSlidesStaysWhereItIsInTheWorld) {
+    // The write-back places a body under its parent as the parent stands after this step: the
+    // parent, a body too, is written first, and its child's place under it is worked out from
+    // its new pose, not the one it had when the write-back began.
+    World world;
+    SceneObject& raft = box(world, "Raft", {0, 0, 0}, Motion::Kinematic, {4, 0.5f, 4});
+    SceneObject& buoy = box(world, "Buoy", {0, 3, 0}, Motion::Dynamic, {1, 1, 1}, false, &raft);
+    bodyOf(buoy).useGravity = false;
+    raft.addComponent<Drift>().velocity = {1.5f, 0, 0};
+    steps(world, 50);
+    EXPECT_GT(raft.position().x, 1.4f);
+    EXPECT_NEAR(buoy.position().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(buoy.position().y, 3.0f, 1e-4f);
+    EXPECT_NEAR(buoy.localPosition().x, -raft.position().x, 1e-4f);
+}
+
 TEST(KinematicCarry, AMoveReportsTheSpeedsOfItsSlideAndTurnAsTheyChange) {
     // The turn of a move is kept while its rotations stay the same; it must follow every change.
     World world;

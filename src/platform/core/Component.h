@@ -15,7 +15,7 @@ class Collider;
 struct Collision;
 class Sequence;
 
-class Component {
+class alignas(64) Component {
 public:
     Component() = default;
     Component(const Component&) = delete;

@@ -40,7 +40,7 @@ struct Proxy {
 };
 
 // One solid box of a body's compound, in the frame of the body's position and rotation.
-struct Part {
+struct alignas(64) Part {
     std::uint64_t serial = 0;
     Collider* collider = nullptr;
     Pose local;
@@ -53,69 +53,14 @@ struct Part {
     }
 };
 
-struct BodySlot {
+// Every step walks every body several times (the sync, the forces, the sweep, the write-back),
+// mostly to find that nothing changed: the fields those walks read come first, in the first
+// cache lines of a slot that starts on a line of its own, and the rest (read when something did
+// change) after them.
+struct alignas(64) BodySlot {
     RigidBody* owner = nullptr;
-    std::unique_ptr<btCompoundShape> shape;
-    std::vector<std::unique_ptr<btBoxShape>> boxes;
-    // One box centred on the body and square to it is the body's shape itself, not a compound
-    // of one: Bullet's compound walk costs more than the box test it leads to.
-    bool plainBox = false;
-    btScalar sweepRadius = 0; // the engine's own sweep of fast small bodies (BulletContinuous.cpp)
     std::unique_ptr<btRigidBody> body;
-    Proxy proxy;
-    std::vector<Part> built;  // what the compound holds
-    std::vector<Part> wanted; // gathered during a sync, once a part differs from built
-    std::size_t partsMatched = 0; // ...and until then, how many were as built
-    bool partsDiverged = false;
-    Pose lastPose;            // as last read from or written to the scene: a difference is a teleport
     std::uint64_t seenPoseVersion = ~std::uint64_t{0}; // the object's pose version at lastPose
-    bool inWorld = false;
-    bool live = false;       // at the last sync that looked (see BulletWorld::structureSeen_)
-    bool standsForObject = false; // ...and the body that stands for its object then
-    bool moved = false;      // a kinematic move is under way this step
-    btTransform moveTarget;  // ...and where it ends
-    // The turn of the last kinematic move and the two rotations it was worked out from.
-    struct MoveTurn {
-        bool known = false;
-        btMatrix3x3 from, to;
-        btVector3 axis{0, 0, 0};
-        btScalar angle = 0;
-    } moveTurn;
-    int depth = 0;      // parents write their poses back before their children
-    // The object's parent as the last sync that looked found it: a new parent is a change of
-    // the world's structure, so it stays right until the next sync looks again.
-    const SceneObject* parent = nullptr;
-    // The fields as last applied, so that a change is noticed at the next step.
-    struct Applied {
-        bool kinematic = false, useGravity = true, continuous = false;
-        int layer = 0;
-        float mass = 0, drag = -1, angularDrag = -1;
-        double dt = 0;
-        std::array<bool, 6> freeze{};
-        bool response = true;
-        bool operator==(const Applied&) const = default;
-    } applied;
-    bool configured = false;
-    bool anyFrozen = false; // of applied.freeze
-    // The body's plain fields (RigidBody's mass to contactResponse, byte for byte) as they were
-    // when applied was last found to match them: while they, the layer and the step stay so,
-    // the fields need not be gathered and compared again. Not known while applied holds a
-    // value that matches nothing, not even itself (a NaN), so that such a body is set up
-    // again every step as before.
-    std::array<unsigned char, 22> fieldBytes{};
-    bool fieldBytesKnown = false;
-    // The rotation last written back to the object (as Bullet's matrix), the local rotation it
-    // gave and the parent (and its pose version) it was worked out under.
-    struct WrittenRotation {
-        bool known = false;
-        btMatrix3x3 basis;
-        Quat local{1, 0, 0, 0};
-        ObjectId parent;
-        std::uint64_t parentVersion = 0;
-    } writtenRotation;
-    // The live colliders that stand under the body (indices into BulletWorld::colliders_, in
-    // serial order), as the last sync that looked at the world's structure found them.
-    std::vector<std::uint32_t> owned;
     // What the owned colliders were when the sync last left the body settled: its compound built
     // from exactly these boxes, at this scale, and its fields applied. While they, the fields and
     // the world's structure stay so, a sync passes the body and its parts over.
@@ -129,26 +74,89 @@ struct BodySlot {
     std::vector<WatchedCollider> watched;
     bool settled = false;
     bool passedOver = false; // by this sync
-    std::string warned; // the last complaint about the fields, so it is logged once
+    bool inWorld = false;
+    bool live = false;       // at the last sync that looked (see BulletWorld::structureSeen_)
+    bool standsForObject = false; // ...and the body that stands for its object then
+    bool moved = false;      // a kinematic move is under way this step
+    bool configured = false;
+    bool anyFrozen = false; // of applied.freeze
+    bool fieldBytesKnown = false; // see fieldBytes
+    bool partsDiverged = false; // see partsMatched
+    // The fields as last applied, so that a change is noticed at the next step.
+    struct Applied {
+        bool kinematic = false, useGravity = true, continuous = false;
+        int layer = 0;
+        float mass = 0, drag = -1, angularDrag = -1;
+        double dt = 0;
+        std::array<bool, 6> freeze{};
+        bool response = true;
+        bool operator==(const Applied&) const = default;
+    } applied;
+    // The body's plain fields (RigidBody's mass to contactResponse, byte for byte) as they were
+    // when applied was last found to match them: while they, the layer and the step stay so,
+    // the fields need not be gathered and compared again. Not known while applied holds a
+    // value that matches nothing, not even itself (a NaN), so that such a body is set up
+    // again every step as before.
+    std::array<unsigned char, 22> fieldBytes{};
+    // One box centred on the body and square to it is the body's shape itself, not a compound
+    // of one: Bullet's compound walk costs more than the box test it leads to.
+    bool plainBox = false;
+    std::vector<Part> built;  // what the compound holds
+    std::size_t partsMatched = 0; // ...and until then, how many were as built (see wanted)
+    btScalar sweepRadius = 0; // the engine's own sweep of fast small bodies (BulletContinuous.cpp)
     // Dynamic: the velocity as the step began; kinematic: that of the step's move. Contacts
     // report it as the speed of impact.
     Vec3 impactVelocity{0, 0, 0};
+    // The object's parent as the last sync that looked found it: a new parent is a change of
+    // the world's structure, so it stays right until the next sync looks again.
+    const SceneObject* parent = nullptr;
+    int depth = 0;      // parents write their poses back before their children
+    // Bullet hands it back for each pair it meets (the pair filter, the contact events).
+    Proxy proxy;
+    Pose lastPose;            // as last read from or written to the scene: a difference is a teleport
     btTransform stepStartTransform;
+    // The rotation last written back to the object (as Bullet's matrix), the local rotation it
+    // gave and the parent (and its pose version) it was worked out under.
+    struct WrittenRotation {
+        bool known = false;
+        btMatrix3x3 basis;
+        Quat local{1, 0, 0, 0};
+        ObjectId parent;
+        std::uint64_t parentVersion = 0;
+    } writtenRotation;
+    btTransform moveTarget;  // ...and where it ends
+    // The turn of the last kinematic move and the two rotations it was worked out from.
+    struct MoveTurn {
+        bool known = false;
+        btMatrix3x3 from, to;
+        btVector3 axis{0, 0, 0};
+        btScalar angle = 0;
+    } moveTurn;
+    // The live colliders that stand under the body (indices into BulletWorld::colliders_, in
+    // serial order), as the last sync that looked at the world's structure found them.
+    std::vector<std::uint32_t> owned;
+    std::unique_ptr<btCompoundShape> shape;
+    std::vector<std::unique_ptr<btBoxShape>> boxes;
+    std::vector<Part> wanted; // gathered during a sync, once a part differs from built
+    std::string warned; // the last complaint about the fields, so it is logged once
 };
 
 // A collider with a collision object of its own: static, or following an ancestor's body.
-struct ColliderSlot {
-    Collider* collider = nullptr;
+// What the sync reads every step to find a static one unchanged, or to place a follower,
+// comes first, in the slot's first cache line.
+struct alignas(64) ColliderSlot {
     RigidBody* follows = nullptr;
-    std::unique_ptr<btBoxShape> shape;
-    std::unique_ptr<btCollisionObject> object;
-    Proxy proxy;
-    Vec3 halfExtents{0, 0, 0};
-    Pose pose; // a static collider's box as the scene last gave it
-    // ...and what it was worked out from: while these stay, the box has not moved.
+    // A static collider's box as the scene last gave it (pose, below) was worked out from
+    // these: while they stay, the box has not moved.
     std::uint64_t seenPoseVersion = ~std::uint64_t{0};
     Collider::LocalBox seenBox;
     bool seenBoxOrdered = false; // seenBox equals itself (holds no NaN)
+    Proxy proxy;
+    std::unique_ptr<btCollisionObject> object;
+    Vec3 halfExtents{0, 0, 0};
+    Pose pose; // a static collider's box as the scene last gave it
+    Collider* collider = nullptr;
+    std::unique_ptr<btBoxShape> shape;
 };
 
 // An object's own position, rotation and scale under its parent.
@@ -162,7 +170,7 @@ struct LocalPose {
 // A collider's box in the frame of the body it moves with, and what it was worked out from:
 // the body's scale, the box, and the local poses of the objects from the collider's up to the
 // body's. While those stay, so does the box, however the body moves.
-struct BoxInFrame {
+struct alignas(64) BoxInFrame {
     const SceneObject* frame = nullptr;
     Vec3 frameScale{0, 0, 0};
     Collider::LocalBox box;

@@ -139,7 +139,7 @@ btScalar sweepRadius(const btCollisionShape& shape, bool hasShape, bool wanted) 
 
 // A static collider whose object has not moved and whose box and kind are as they were: the
 // sync has nothing to do for it, and most colliders of a stage are such.
-bool unchangedStatic(const ColliderEntry& e) {
+[[gnu::always_inline]] inline bool unchangedStatic(const ColliderEntry& e) {
     const ColliderSlot* s = e.slot.get();
     if (!s || s->follows) return false;
     const SceneObject& object = *e.object;
@@ -214,6 +214,7 @@ void BulletWorld::syncFromScene(double dt) {
         for (std::uint32_t index : bodyIndicesSet_) bodyByObjectIndex_[index] = nullptr;
         bodyIndicesSet_.clear();
     }
+    visit_.clear();
     for (auto& s : bodies_) {
         s->passedOver = false;
         if (lookAgain) {
@@ -246,6 +247,11 @@ void BulletWorld::syncFromScene(double dt) {
         // Most steps nothing of a settled body's parts and fields changed: it is passed over
         // below, its compound and set-up left as they are.
         s->passedOver = !lookAgain && unchangedSinceSettled(*s, dt);
+        // Between looks (see below): the colliders of this body the sync must visit.
+        if (!lookAgain) {
+            const std::vector<std::uint32_t>& mine = s->passedOver ? s->triggers : s->owned;
+            visit_.insert(visit_.end(), mine.begin(), mine.end());
+        }
         // Most steps a body is where the last step wrote it, and no move is asked for.
         const RigidBody& rb = *s->owner;
         if (rb.object().poseVersion() == s->seenPoseVersion && !rb.targetPosition_ && !rb.targetRotation_) {
@@ -262,32 +268,31 @@ void BulletWorld::syncFromScene(double dt) {
         writeOrderDirty_ = false;
     }
 
-    for (std::size_t index = 0; index < colliders_.size(); ++index) {
-        ColliderEntry& e = colliders_[index];
-        Collider* c = e.collider;
-        if (lookAgain) {
-            e.live = live(*c);
-            e.owner = e.live ? ownerOf(c->object()) : nullptr;
-            if (e.owner) e.owner->owned.push_back(static_cast<std::uint32_t>(index));
+    if (lookAgain) {
+        // Every entry, in serial order, finding again who is live and which body each stands under.
+        statics_.clear();
+        for (std::size_t index = 0; index < colliders_.size(); ++index) {
+            ColliderEntry& e = colliders_[index];
+            e.live = live(*e.collider);
+            e.owner = e.live ? ownerOf(*e.object) : nullptr;
+            const auto at = static_cast<std::uint32_t>(index);
+            if (e.owner)
+                e.owner->owned.push_back(at);
+            else if (e.live)
+                statics_.push_back(at);
+            syncEntry(e);
         }
-        if (!e.live) {
-            dropColliderSlot(e);
-            continue;
-        }
-        BodySlot* owner = e.owner;
-        if (owner && !c->isTrigger) {
-            if (owner->passedOver) continue;
-            if (e.slot) dropColliderSlot(e);
-            if (partAsBuilt(e, *owner)) {
-                ++owner->partsMatched;
-                continue;
-            }
-            const BoxInFrame& f = boxInBodyFrame(e, owner->owner->object());
-            wantPart(*owner, {e.serial, c, f.local, f.halfExtents, f.version});
-        } else if (owner || !unchangedStatic(e)) {
-            if (!owner) e.inFrame.reset();
-            syncCollider(e, owner);
-        }
+    } else {
+        // Between looks the same entries are live under the same bodies, and a dead one has
+        // nothing left to drop (its collision object went at the look that found it so). The
+        // entries with something to do are a static one that changed, every one standing under
+        // a body that is not passed over, and a passed-over body's triggers, which follow it;
+        // they are synced in serial order, as a walk through them all would.
+        // (The bodies' colliders were listed as the bodies were gone through, above.)
+        for (std::uint32_t index : statics_)
+            if (!unchangedStatic(colliders_[index])) visit_.push_back(index);
+        std::sort(visit_.begin(), visit_.end());
+        for (std::uint32_t index : visit_) syncEntry(colliders_[index]);
     }
     structureChanged_ = false;
     structureSeen_ = world_.structureVersion();
@@ -322,6 +327,7 @@ bool BulletWorld::settle(BodySlot& s) const {
     // from its box and the body's scale (so a later sync would find it as built from those two
     // alone, see partAsBuilt), the parts are all there are, and the fields are applied.
     s.watched.clear();
+    s.triggers.clear();
     if (!s.standsForObject || !s.inWorld || !s.configured || !s.fieldBytesKnown) return false;
     const SceneObject& frame = s.owner->object();
     std::size_t k = 0;
@@ -332,6 +338,7 @@ bool BulletWorld::settle(BodySlot& s) const {
             return false;
         if (e.collider->isTrigger) {
             s.watched.push_back({e.box, true, false, {}, {}});
+            s.triggers.push_back(index);
             continue;
         }
         const BoxInFrame* f = e.inFrame.get();
@@ -344,6 +351,28 @@ bool BulletWorld::settle(BodySlot& s) const {
     return k == s.built.size();
 }
 
+
+void BulletWorld::syncEntry(ColliderEntry& e) {
+    if (!e.live) {
+        dropColliderSlot(e);
+        return;
+    }
+    Collider* c = e.collider;
+    BodySlot* owner = e.owner;
+    if (owner && !c->isTrigger) {
+        if (owner->passedOver) return;
+        if (e.slot) dropColliderSlot(e);
+        if (partAsBuilt(e, *owner)) {
+            ++owner->partsMatched;
+            return;
+        }
+        const BoxInFrame& f = boxInBodyFrame(e, owner->owner->object());
+        wantPart(*owner, {e.serial, c, f.local, f.halfExtents, f.version});
+    } else if (owner || !unchangedStatic(e)) {
+        if (!owner) e.inFrame.reset();
+        syncCollider(e, owner);
+    }
+}
 
 void BulletWorld::wantPart(BodySlot& s, const Part& part) {
     // Most steps every part is as built: it is only counted, and the list of wanted parts is made

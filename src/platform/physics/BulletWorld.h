@@ -72,6 +72,7 @@ struct alignas(64) BodySlot {
         Vec3 seenScale{0, 0, 0};
     };
     std::vector<WatchedCollider> watched;
+    std::vector<std::uint32_t> triggers; // the watched ones that are triggers (colliders_ indices)
     bool settled = false;
     bool passedOver = false; // by this sync
     bool inWorld = false;
@@ -248,6 +249,8 @@ private:
     // scene -> Bullet (BulletSync.cpp)
     void syncFromScene(double dt);
     void syncBodyPose(BodySlot& s);
+    // One live or dead collider entry's part of the sync, in serial order with the others.
+    void syncEntry(ColliderEntry& e);
     static void wantPart(BodySlot& s, const Part& part);
     void syncCollider(ColliderEntry& entry, BodySlot* owner);
     const BoxInFrame& boxInBodyFrame(ColliderEntry& entry, const SceneObject& frame);
@@ -319,6 +322,10 @@ private:
     // again only when a body or collider joined or left, or the world's structure version moved
     // on (a new parent, a destruction or removal marked): most steps nothing of that changes.
     bool structureChanged_ = true;
+    // The live static colliders (indices into colliders_) as that look found them, and the
+    // entries a sync between two looks visits: those that may have something to do.
+    std::vector<std::uint32_t> statics_;
+    std::vector<std::uint32_t> visit_;
     std::uint64_t structureSeen_ = 0;
     std::uint64_t boxVersions_ = 0; // the last BoxInFrame::version handed out
 

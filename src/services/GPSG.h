@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Handles.h"
+#include "platform/core/SceneObject.h" // ins.get() below
 #include "platform/core/TypeInfo.h"
 
 namespace mw {

@@ -4,36 +4,32 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/SlotTable.h"
+
 namespace mw {
 
-class World;
-class SceneObject;
 class Component;
 
-struct ObjectId {
-    std::uint32_t index = 0;
-    std::uint32_t generation = 0; // 0 is never a live generation, so a default id is empty
-    bool operator==(const ObjectId&) const = default;
-};
-
+// Holds the world's slot table rather than the world itself, so that following the handle is
+// an inline look-up in every file that uses one (it runs many times a frame).
 class ObjectRef {
 public:
     ObjectRef() = default;
-    ObjectRef(World* world, ObjectId id) : world_(world), id_(id) {}
+    ObjectRef(const SlotTable* slots, ObjectId id) : slots_(slots), id_(id) {}
     ObjectRef(SceneObject& object);   // NOLINT: a live object converts to its handle
     ObjectRef(SceneObject* object);   // NOLINT: null gives the empty handle
 
-    SceneObject* get() const;
+    SceneObject* get() const { return slots_ ? slots_->get(id_) : nullptr; }
     explicit operator bool() const { return get() != nullptr; }
     SceneObject* operator->() const { return get(); }
     SceneObject& operator*() const { return *get(); }
 
     ObjectId id() const { return id_; }
-    World* world() const { return world_; }
-    bool operator==(const ObjectRef& o) const { return world_ == o.world_ && id_ == o.id_; }
+    World* world() const { return slots_ ? &slots_->world() : nullptr; }
+    bool operator==(const ObjectRef& o) const { return slots_ == o.slots_ && id_ == o.id_; }
 
 private:
-    World* world_ = nullptr;
+    const SlotTable* slots_ = nullptr;
     ObjectId id_;
 };
 
@@ -43,8 +39,10 @@ public:
     ComponentHandle() = default;
     ComponentHandle(Component* component); // NOLINT: null gives the empty handle
 
-    Component* get() const;
-    explicit operator bool() const { return get() != nullptr; }
+    // Inline, defined at the end of SceneObject.h (it looks through the object's components),
+    // which every file that follows a component handle includes.
+    inline Component* get() const;
+    inline explicit operator bool() const;
     ObjectRef object() const { return object_; }
     std::uint64_t serial() const { return serial_; }
     bool operator==(const ComponentHandle& o) const { return object_ == o.object_ && serial_ == o.serial_; }

@@ -20,14 +20,15 @@ public:
 
     World& world() const { return *world_; }
     ObjectId id() const { return id_; }
-    ObjectRef ref() { return ObjectRef(world_, id_); }
+    ObjectRef ref() { return ObjectRef(slots_, id_); }
 
+    // A new name or tag changes what the world's finds answer (see World::findVersion).
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     // The tag of an object that was given none.
     static constexpr const char* kUntagged = "Untagged";
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
     bool isStatic() const { return static_; }
@@ -39,7 +40,7 @@ public:
     void setActive(bool on);
 
     // Hierarchy. Re-parenting keeps the world pose; a null parent makes the object a root.
-    SceneObject* parent() const;
+    SceneObject* parent() const { return slots_->get(parent_); }
     const std::vector<ObjectId>& childIds() const { return children_; }
     std::vector<SceneObject*> children() const;
     SceneObject* child(std::string_view name) const;
@@ -117,7 +118,11 @@ public:
     }
     // Its inverse, worked out on the first call after a change and kept with the world pose:
     // every child placed in world space (a body written back after each step) needs it.
-    const glm::mat4& worldToLocal() const;
+    const glm::mat4& worldToLocal() const {
+        const WorldPose& pose = worldPose();
+        if (!pose.inverseKnown) computeWorldInverse();
+        return pose.inverse;
+    }
     // Goes up whenever the world pose may have changed: a local pose set on the object or on
     // one of its parents, or a new parent. A reader that keeps the value it saw can tell at a
     // glance that nothing has moved since (the physics sync skips what has not).
@@ -165,7 +170,11 @@ public:
         collectInChildren(out);
         return out;
     }
-    Component* componentBySerial(std::uint64_t serial) const;
+    Component* componentBySerial(std::uint64_t serial) const {
+        for (const auto& c : components_)
+            if (c->serial_ == serial && !c->removing_) return c.get();
+        return nullptr;
+    }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     // Removed at the end of the frame, like a destroyed object.
     void removeComponent(Component& component);
@@ -180,7 +189,9 @@ public:
 
 private:
     friend class World;
-    SceneObject(World& world, ObjectId id, std::string name) : world_(&world), id_(id), name_(std::move(name)) {}
+    friend class ObjectRef;
+    SceneObject(const SlotTable& slots, ObjectId id, std::string name)
+        : world_(&slots.world()), id_(id), slots_(&slots), name_(std::move(name)) {}
     void attach(std::unique_ptr<Component> component, const TypeInfo& type);
     // The world pose as last worked out; stale while poseDirty_. The matrix and its inverse are
     // worked out only when asked for.
@@ -200,6 +211,7 @@ private:
     void computeWorldPose() const;
     void resolvePendingPose() const;
     void computeWorldMatrix() const;
+    void computeWorldInverse() const;
     // Marks this object's world pose, and so every descendant's, as stale. A stale object's
     // descendants are all stale already, so the walk stops there (inline: most moves find it so).
     void poseChanged() {
@@ -233,6 +245,8 @@ private:
     std::uint64_t poseVersion_ = 0;
     bool keepAcrossLoads_ = false;
     ObjectId parent_;
+    // The world's slot table, beside the parent's id: the parent and the children are found there.
+    const SlotTable* slots_;
     std::vector<ObjectId> children_;
     int layer_ = 0;
     std::string name_;
@@ -242,5 +256,11 @@ private:
 
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+inline Component* ComponentHandle::get() const {
+    SceneObject* object = object_.get();
+    return object ? object->componentBySerial(serial_) : nullptr;
+}
+inline ComponentHandle::operator bool() const { return get() != nullptr; }
 
 } // namespace mw

@@ -102,6 +102,7 @@ void World::after(double delay, std::function<void()> fn, ObjectRef owner) {
 void World::attach(SceneObject& object, Component& component) {
     component.object_ = &object;
     component.serial_ = nextSerial_++;
+    findsChanged();
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
         // Each tick walks only the behaviours whose class has its own of that hook.
         const TypeInfo::FrameHooks& hooks = component.type_->hooks;
@@ -131,6 +132,7 @@ void World::bringToLife(SceneObject& object) {
     ++activationVersion_;
     SceneObject* parent = object.parent();
     object.activeInHierarchy_ = object.activeSelf_ && (!parent || parent->activeInHierarchy_);
+    findsChanged();
     if (object.activeInHierarchy_)
         for (std::size_t i = 0; i < object.components_.size(); ++i) wake(*object.components_[i]);
     for (SceneObject* child : object.children()) bringToLife(*child);
@@ -152,6 +154,7 @@ void World::refreshActivation(SceneObject& object) {
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
     ++activationVersion_;
+    findsChanged();
     if (active) {
         for (std::size_t i = 0; i < object.components_.size(); ++i) wake(*object.components_[i]);
     } else {
@@ -187,6 +190,7 @@ void World::markRemove(Component& component) {
     component.removing_ = true;
     ++structureVersion_;
     ++activationVersion_;
+    findsChanged();
     pendingRemove_.push_back(ComponentHandle(&component));
 }
 
@@ -217,6 +221,7 @@ void World::destroyTree(SceneObject& object, std::vector<Component*>& dead, std:
     object.destroying_ = true;
     ++structureVersion_;
     ++activationVersion_;
+    findsChanged();
     for (SceneObject* child : object.children()) destroyTree(*child, dead, freed);
     for (auto& c : object.components_) {
         c->removing_ = true;
@@ -234,6 +239,7 @@ void World::destroyTree(SceneObject& object, std::vector<Component*>& dead, std:
 
 void World::forgetComponents(const std::vector<Component*>& dead) {
     if (dead.empty()) return;
+    findsChanged();
     const std::unordered_set<const Component*> gone(dead.begin(), dead.end());
     auto isGone = [&](Behaviour* b) { return gone.count(b) != 0; };
     for (auto* list : {&fixedTicks_, &updateTicks_, &lateTicks_}) std::erase_if(*list, isGone);
@@ -249,9 +255,10 @@ void World::forgetComponents(const std::vector<Component*>& dead) {
 void World::freeSlot(ObjectId id) {
     SceneObject* object = get(id);
     if (!object) return;
+    findsChanged();
     if (SceneObject* parent = object->parent(); parent && !parent->destroying_)
         std::erase(parent->children_, id);
-    Slot& slot = slots_[id.index];
+    SlotTable::Slot& slot = slots_.slots_[id.index];
     slot.object.reset();
     if (++slot.generation == 0) slot.generation = 1;
     freeSlots_.push_back(id.index);

@@ -20,6 +20,7 @@
 #include "platform/core/SceneSettings.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Sequence.h"
+#include "platform/core/SlotTable.h"
 #include "platform/core/Subsystem.h"
 #include "platform/core/Time.h"
 
@@ -47,12 +48,8 @@ public:
     // --- objects ---
     // A new object, live at once unless created while a scene or template is being built.
     SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
-    // Inline: every handle, parent and child look-up comes through here.
-    SceneObject* get(ObjectId id) const {
-        if (id.index >= slots_.size()) return nullptr;
-        const Slot& slot = slots_[id.index];
-        return slot.generation == id.generation ? slot.object.get() : nullptr;
-    }
+    // Inline, as every handle, parent and child look-up is (they go to the slot table directly).
+    SceneObject* get(ObjectId id) const { return slots_.get(id); }
 
     // Active objects only, first in creation order.
     SceneObject* findWithTag(std::string_view tag) const;
@@ -74,6 +71,12 @@ public:
     // component is marked for removal: a cache of which object stands under which, or of what
     // is still live, is good while this stays (the physics sync keeps one).
     std::uint64_t structureVersion() const { return structureVersion_; }
+    // Goes up whenever what findWithTag, find or an object's getComponent would answer may have
+    // changed: an object made, brought to life, its activity changed, renamed, re-tagged or given
+    // another parent, an object or component removed, a component added. Its values come from
+    // one count for the whole process, so no two worlds ever show the same one: a cache kept on
+    // it alone (the main camera's) cannot hand one world's answer to another world.
+    std::uint64_t findVersion() const { return findVersion_; }
 
     // Spawn templates, at the template's own pose or at a world position and rotation.
     SceneObject* instantiate(const TemplateRef& templ, SceneObject* parent = nullptr);
@@ -139,10 +142,6 @@ public:
 private:
     friend class SceneObject;
     friend class Component;
-    struct Slot {
-        std::uint32_t generation = 1;
-        std::unique_ptr<SceneObject> object;
-    };
 
     // lifecycle
     void attach(SceneObject& object, Component& component);
@@ -157,6 +156,8 @@ private:
     void destroyTree(SceneObject& object, std::vector<Component*>& dead, std::vector<ObjectId>& freed);
     void forgetComponents(const std::vector<Component*>& dead);
     void freeSlot(ObjectId id);
+    void findsChanged();
+    static std::uint64_t nextFindVersion();
 
     // frame phases
     void physicsPhase();
@@ -178,12 +179,13 @@ private:
     Sequences sequences_;
     double accumulator_ = 0;
 
-    std::vector<Slot> slots_;
+    SlotTable slots_{*this};
     std::vector<std::uint32_t> freeSlots_;
     std::vector<ObjectId> creationOrder_; // compacted after removals
     std::size_t liveCount_ = 0;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t structureVersion_ = 0;
+    std::uint64_t findVersion_ = nextFindVersion();
 
     // The behaviours to tick, in creation order, one list per frame hook: each holds those whose
     // class overrides that hook (most use one or two of the three). Pointers stay valid until removal.

@@ -1,5 +1,6 @@
 // The slot table, finding objects, and the per-object operations that need the World.
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -8,12 +9,10 @@ namespace mw {
 
 // --- handles ---
 
-ObjectRef::ObjectRef(SceneObject& object) : world_(&object.world()), id_(object.id()) {}
+ObjectRef::ObjectRef(SceneObject& object) : slots_(object.slots_), id_(object.id()) {}
 ObjectRef::ObjectRef(SceneObject* object) {
     if (object) *this = ObjectRef(*object);
 }
-
-SceneObject* ObjectRef::get() const { return world_ ? world_->get(id_) : nullptr; }
 
 ComponentHandle::ComponentHandle(Component* component) {
     if (component) {
@@ -22,10 +21,10 @@ ComponentHandle::ComponentHandle(Component* component) {
     }
 }
 
-Component* ComponentHandle::get() const {
-    SceneObject* object = object_.get();
-    return object ? object->componentBySerial(serial_) : nullptr;
-}
+// --- the slot table ---
+
+SlotTable::SlotTable(World& world) : world_(&world) {}
+SlotTable::~SlotTable() = default;
 
 // --- World: objects ---
 
@@ -35,16 +34,17 @@ SceneObject& World::createObject(std::string name, SceneObject* parent) {
         index = freeSlots_.back();
         freeSlots_.pop_back();
     } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
+        index = static_cast<std::uint32_t>(slots_.slots_.size());
+        slots_.slots_.emplace_back();
     }
-    Slot& slot = slots_[index];
+    SlotTable::Slot& slot = slots_.slots_[index];
     const ObjectId id{index, slot.generation};
-    slot.object.reset(new SceneObject(*this, id, std::move(name)));
+    slot.object.reset(new SceneObject(slots_, id, std::move(name)));
     SceneObject& object = *slot.object;
     object.creationSerial_ = nextSerial_++;
     creationOrder_.push_back(id);
     ++liveCount_;
+    findsChanged();
     if (parent) {
         object.parent_ = parent->id();
         parent->children_.push_back(id);
@@ -94,15 +94,32 @@ std::vector<SceneObject*> World::allObjects() const {
     return all;
 }
 
+void World::findsChanged() { findVersion_ = nextFindVersion(); }
+
+std::uint64_t World::nextFindVersion() {
+    // Shared by every world (tests make several, some on other threads); 0 is never handed out,
+    // so a cache that starts at 0 has seen no world yet.
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 // --- SceneObject ---
+
+void SceneObject::setName(std::string name) {
+    name_ = std::move(name);
+    world_->findsChanged();
+}
+
+void SceneObject::setTag(std::string tag) {
+    tag_ = std::move(tag);
+    world_->findsChanged();
+}
 
 void SceneObject::setActive(bool on) {
     if (activeSelf_ == on) return;
     activeSelf_ = on;
     if (live_) world_->refreshActivation(*this);
 }
-
-SceneObject* SceneObject::parent() const { return world_->get(parent_); }
 
 std::vector<SceneObject*> SceneObject::children() const {
     std::vector<SceneObject*> out;
@@ -148,6 +165,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorldPose) {
     parent_ = newParent ? newParent->id() : ObjectId{};
     if (newParent) newParent->children_.push_back(id_);
     ++world_->structureVersion_;
+    world_->findsChanged();
     poseChanged();
     if (keepWorldPose) {
         setPosition(worldPos);
@@ -198,13 +216,9 @@ void SceneObject::computeWorldMatrix() const {
     worldPose_.matrixKnown = true;
 }
 
-const glm::mat4& SceneObject::worldToLocal() const {
-    const glm::mat4& matrix = localToWorld();
-    if (!worldPose_.inverseKnown) {
-        worldPose_.inverse = glm::inverse(matrix);
-        worldPose_.inverseKnown = true;
-    }
-    return worldPose_.inverse;
+void SceneObject::computeWorldInverse() const {
+    worldPose_.inverse = glm::inverse(localToWorld());
+    worldPose_.inverseKnown = true;
 }
 
 void SceneObject::markPoseStale() {
@@ -266,12 +280,6 @@ Component& SceneObject::addComponent(const TypeInfo& type) {
     Component& c = *component;
     attach(std::move(component), type);
     return c;
-}
-
-Component* SceneObject::componentBySerial(std::uint64_t serial) const {
-    for (const auto& c : components_)
-        if (c->serial_ == serial && !c->removing_) return c.get();
-    return nullptr;
 }
 
 void SceneObject::removeComponent(Component& component) { world_->markRemove(component); }

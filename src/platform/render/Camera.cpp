@@ -11,8 +11,17 @@ namespace mw {
 using checks::formatNumber;
 
 Camera* Camera::main(World& world) {
-    SceneObject* tagged = world.findWithTag("MainCamera");
-    return tagged ? tagged->getComponent<Camera>() : nullptr;
+    // Asked for every frame (the renderer, each interface pin): the answer is kept until
+    // anything it rests on may have changed, which the world's find version tells. Its values
+    // are never shared between worlds, so the one kept answer cannot be another world's.
+    thread_local std::uint64_t seenVersion = 0;
+    thread_local Camera* seen = nullptr;
+    if (world.findVersion() != seenVersion) {
+        SceneObject* tagged = world.findWithTag("MainCamera");
+        seen = tagged ? tagged->getComponent<Camera>() : nullptr;
+        seenVersion = world.findVersion();
+    }
+    return seen;
 }
 
 void Camera::awake() {

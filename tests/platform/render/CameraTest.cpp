@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 
 #include "platform/app/EngineComponents.h"
 #include "platform/core/Log.h"
@@ -70,6 +71,159 @@ TEST(CameraView, MainIsTheCameraOnTheObjectTaggedMainCamera) {
     EXPECT_EQ(Camera::main(world), &camera);
     main.setActive(false);
     EXPECT_EQ(Camera::main(world), nullptr);
+}
+
+// Asks for the main camera while its object is being destroyed.
+struct AsksForTheCamera : mw::Behaviour {
+    bool asked = false;
+    Camera* seen = nullptr;
+    void onDestroy() override {
+        asked = true;
+        seen = Camera::main(world());
+    }
+};
+
+// The answer is kept between calls: every change that could alter it must be seen, each asked
+// right after a call that kept the old answer.
+TEST(CameraView, MainFollowsEveryChangeThatMovesTheAnswer) {
+    struct Stage {
+        mw::World world;
+        mw::SceneObject& early = world.createObject("Early");
+        mw::SceneObject& rig = world.createObject("Rig");
+        mw::SceneObject& main = world.createObject("Main Camera", &rig);
+        Camera& camera = main.addComponent<Camera>();
+        Stage() { main.setTag("MainCamera"); }
+    };
+    struct Case {
+        const char* what;
+        std::function<Camera*(Stage&)> change; // returns the answer expected after it
+    };
+    const Case cases[] = {
+        {"its tag taken away",
+         [](Stage& s) {
+             s.main.setTag(mw::SceneObject::kUntagged);
+             return nullptr;
+         }},
+        {"an older object tagged, with a camera of its own",
+         [](Stage& s) {
+             Camera& older = s.early.addComponent<Camera>();
+             s.early.setTag("MainCamera");
+             return &older;
+         }},
+        {"a camera added to an older object already tagged",
+         [](Stage& s) {
+             s.early.setTag("MainCamera");
+             EXPECT_EQ(Camera::main(s.world), nullptr) << "tagged, no camera yet";
+             return &s.early.addComponent<Camera>();
+         }},
+        {"an older object made in a build, tagged, alive when the build ends",
+         [](Stage& s) {
+             mw::SceneObject* early = nullptr;
+             Camera* made = nullptr;
+             {
+                 mw::World::BuildScope build(s.world);
+                 early = &s.world.createObject("Built Camera");
+                 made = &early->addComponent<Camera>();
+                 early->setTag("MainCamera");
+                 s.main.setTag(mw::SceneObject::kUntagged);
+                 EXPECT_EQ(Camera::main(s.world), nullptr) << "not alive yet";
+             }
+             return made;
+         }},
+        {"the object made inactive",
+         [](Stage& s) {
+             s.main.setActive(false);
+             return nullptr;
+         }},
+        {"its parent made inactive",
+         [](Stage& s) {
+             s.rig.setActive(false);
+             return nullptr;
+         }},
+        {"the camera removed",
+         [](Stage& s) {
+             s.main.removeComponent(s.camera);
+             return nullptr;
+         }},
+        {"the object destroyed and the frame ended",
+         [](Stage& s) {
+             s.main.destroy();
+             s.world.frame(0.01);
+             return nullptr;
+         }},
+        {"the object destroyed, asked while its camera goes",
+         [](Stage& s) {
+             auto& asker = s.main.addComponent<AsksForTheCamera>();
+             s.main.destroy();
+             EXPECT_EQ(Camera::main(s.world), &s.camera) << "there until the frame ends";
+             s.world.frame(0.01);
+             EXPECT_TRUE(asker.asked);
+             EXPECT_EQ(asker.seen, nullptr) << "the camera was going already";
+             return nullptr;
+         }},
+        {"the object destroyed, asked before its camera goes",
+         [](Stage& s) {
+             mw::SceneObject& other = s.world.createObject("Other Camera");
+             auto& asker = other.addComponent<AsksForTheCamera>();
+             Camera& c = other.addComponent<Camera>();
+             other.setTag("MainCamera");
+             s.main.setTag(mw::SceneObject::kUntagged);
+             EXPECT_EQ(Camera::main(s.world), &c);
+             other.destroy();
+             s.world.frame(0.01);
+             EXPECT_EQ(asker.seen, &c) << "its camera was still there";
+             return nullptr;
+         }},
+        {"the camera removed and a new one added",
+         [](Stage& s) {
+             s.main.removeComponent(s.camera);
+             s.world.frame(0.01);
+             return &s.main.addComponent<Camera>();
+         }},
+        {"a new object made, tagged, while the old one went inactive",
+         [](Stage& s) {
+             mw::SceneObject& next = s.world.createObject("Next Camera");
+             Camera& c = next.addComponent<Camera>();
+             next.setTag("MainCamera");
+             s.main.setActive(false);
+             return &c;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stage stage;
+        ASSERT_EQ(Camera::main(stage.world), &stage.camera);
+        Camera* expected = c.change(stage);
+        EXPECT_EQ(Camera::main(stage.world), expected);
+        EXPECT_EQ(Camera::main(stage.world), expected) << "asked again";
+    }
+}
+
+TEST(CameraView, MainIsEachWorldsOwn) {
+    auto made = [](mw::World& w, const char* tag) -> Camera& {
+        mw::SceneObject& o = w.createObject("Main Camera");
+        o.setTag(tag);
+        return o.addComponent<Camera>();
+    };
+    auto tagged = [&](mw::World& w) -> Camera& { return made(w, "MainCamera"); };
+    mw::World a;
+    mw::World b;
+    Camera& inA = tagged(a);
+    EXPECT_EQ(Camera::main(b), nullptr);
+    EXPECT_EQ(Camera::main(a), &inA);
+    Camera& inB = tagged(b);
+    EXPECT_EQ(Camera::main(b), &inB);
+    EXPECT_EQ(Camera::main(a), &inA);
+    // A world made where an ended one stood, through the very same steps, is not taken for it.
+    for (int i = 0; i < 3; ++i) {
+        auto ended = std::make_unique<mw::World>();
+        tagged(*ended);
+        ASSERT_NE(Camera::main(*ended), nullptr);
+        ended.reset();
+        auto fresh = std::make_unique<mw::World>();
+        made(*fresh, "Minimap");
+        EXPECT_EQ(Camera::main(*fresh), nullptr);
+    }
 }
 
 } // namespace

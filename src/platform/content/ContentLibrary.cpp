@@ -45,6 +45,9 @@ std::optional<SceneBuilder> ContentLibrary::scene(const std::string& name, std::
         return std::nullopt;
     }
     current_ = std::move(checker);
+    // The scene's check has checked each template it can spawn as a spawn would, together
+    // with all that one can spawn in turn: a scene with no errors leaves them all spawnable.
+    spawnsClean_ = {result->spawned.begin(), result->spawned.end()};
     return SceneBuilder([result, name](World& world) {
         world.settings() = result->settings;
         content::buildTree(world, result->tree, nullptr, "scene \"" + name + "\"");
@@ -52,12 +55,17 @@ std::optional<SceneBuilder> ContentLibrary::scene(const std::string& name, std::
 }
 
 std::optional<TemplateBuilder> ContentLibrary::templ(const std::string& name, std::string& error) {
-    if (!current_)
+    if (!current_) {
         current_ = std::make_shared<content::Checker>(*files_);
-    const ErrorList errors = current_->spawnable(name, nullptr, /*requireFields=*/true);
-    if (!errors.empty()) {
-        error = errors.joined();
-        return std::nullopt;
+        spawnsClean_.clear();
+    }
+    if (!spawnsClean_.contains(name)) {
+        const ErrorList errors = current_->spawnable(name, nullptr, /*requireFields=*/true);
+        if (!errors.empty()) {
+            error = errors.joined();
+            return std::nullopt;
+        }
+        spawnsClean_.insert(name);
     }
     std::shared_ptr<const content::TemplateResult> result = current_->templ(name);
     return TemplateBuilder([result, name](World& world, SceneObject& root) {

@@ -4,6 +4,7 @@
 // running scene stays. See docs/scene-format.md for the format.
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,12 @@ public:
 private:
     std::unique_ptr<ContentFiles> files_;
     std::shared_ptr<content::Checker> current_; // the reading the running scene came from
+    // The templates the current reading has found spawnable. That check, of a template and of
+    // every template it can spawn, reads nothing new once made (the reading keeps each template
+    // it has read, and its lists of names are those it was made with), so it would find the
+    // same again: a spawn of one of these is not checked again. A new reading starts with the
+    // templates its scene can spawn, which the scene's check has checked just so.
+    std::set<std::string, std::less<>> spawnsClean_;
 };
 
 } // namespace mw

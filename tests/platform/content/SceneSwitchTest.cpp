@@ -108,3 +108,38 @@ TEST(Spawn, ABrokenTemplateIsLoggedWithTheLoadersMessage) {
 }
 
 } // namespace
+
+namespace {
+
+// Spawns reuse what the last scene load read, and a template found spawnable is not checked
+// again until then; the next load reads the files afresh, and its spawns are checked anew.
+TEST(Spawn, ATemplateEditedSinceIsCheckedAgainFromTheNextSceneLoad) {
+    registerTestTypes();
+    TempContent dir;
+    dir.scene("Room", R"({"objects": [{"name": "Floor"}]})");
+    dir.templ("Lamp", R"({"components": {"TestLamp": {"intensity": 2}}})");
+    dir.templ("Broken", R"({"components": {"TestLamp": {"intensity": "bright"}}})");
+    FileContent content(dir.dir());
+    World world;
+    world.addContentSource(content);
+    ASSERT_TRUE(world.loadSceneNow("Room"));
+    LogCapture log;
+    for (int i = 0; i < 2; ++i) {
+        SceneObject* lamp = world.instantiate(TemplateRef{"Lamp"});
+        ASSERT_NE(lamp, nullptr);
+        EXPECT_EQ(lamp->getComponent<TestLamp>()->intensity, 2);
+        EXPECT_EQ(world.instantiate(TemplateRef{"Broken"}), nullptr) << "refused every time, not only the first";
+    }
+    int refusals = 0;
+    for (const auto& line : log.lines())
+        if (line.find("template 'Broken' can't be made") != std::string::npos) ++refusals;
+    EXPECT_EQ(refusals, 2);
+
+    dir.templ("Lamp", R"({"components": {"TestLamp": {"intensity": "dim"}}})");
+    EXPECT_NE(world.instantiate(TemplateRef{"Lamp"}), nullptr) << "still the reading of the last load";
+    ASSERT_TRUE(world.loadSceneNow("Room"));
+    EXPECT_EQ(world.instantiate(TemplateRef{"Lamp"}), nullptr) << "the new reading finds the edit";
+    EXPECT_TRUE(log.contains("template 'Lamp' can't be made"));
+}
+
+} // namespace

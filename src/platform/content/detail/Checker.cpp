@@ -251,6 +251,7 @@ std::shared_ptr<const SceneResult> Checker::scene(const std::string& name) {
         checkLayers(tree, known, hint, report, Where().note("template " + quote(templ)));
         Report own(files_.displayPath(ContentKind::Template, templ), result->errors);
         checkRequired(tree, own, {}, index_);
+        result->spawned.push_back(templ);
     });
     return result;
 }

@@ -27,6 +27,9 @@ struct SceneResult {
     SceneSettings settings;
     Tree tree;
     ErrorList errors; // with those of every template the scene includes or can spawn
+    // The templates the scene can spawn, directly or through one another, each checked here
+    // as a spawn of it would be: with no errors, each is spawnable as it was read.
+    std::vector<std::string> spawned;
 };
 
 class Checker final : public TemplateSource {

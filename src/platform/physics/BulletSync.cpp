@@ -74,6 +74,28 @@ Collider::LocalBox boxOf(const ColliderEntry& e) {
     return e.box ? Collider::LocalBox{e.box->center, e.box->size} : e.collider->localBox();
 }
 
+// Whether an object's local pose equals a kept one, as alike tells it; compared where it lies when
+// the object keeps its position, rotation and scale side by side, as a LocalPose has them.
+[[gnu::always_inline]] inline bool localPoseIs(const SceneObject& o, const LocalPose& kept, bool keptOrdered) {
+    static_assert(sizeof(LocalPose) == 2 * sizeof(Vec3) + sizeof(Quat), "position, rotation, scale side by side");
+    const Vec3& position = o.localPosition();
+    const Quat& rotation = o.localRotation();
+    const Vec3& scale = o.localScale();
+    const auto* at = reinterpret_cast<const unsigned char*>(&position);
+    if (keptOrdered && reinterpret_cast<const unsigned char*>(&rotation) == at + sizeof(Vec3) &&
+        reinterpret_cast<const unsigned char*>(&scale) == at + sizeof(Vec3) + sizeof(Quat) &&
+        sameBytes<sizeof(LocalPose)>(&kept, at))
+        return true;
+    return kept == LocalPose{position, rotation, scale};
+}
+
+// Whether the collider's box equals a kept one, as alike tells it; a box collider's center and
+// size, side by side as in a LocalBox (the entry has e.box only then), compared where they lie.
+[[gnu::always_inline]] inline bool boxIs(const ColliderEntry& e, const Collider::LocalBox& kept, bool keptOrdered) {
+    if (e.box && keptOrdered && sameBytes<sizeof(Collider::LocalBox)>(&kept, &e.box->center)) return true;
+    return kept == boxOf(e);
+}
+
 int depthOf(const SceneObject& o) {
     int depth = 0;
     for (const SceneObject* p = o.parent(); p; p = p->parent()) ++depth;
@@ -144,7 +166,7 @@ btScalar sweepRadius(const btCollisionShape& shape, bool hasShape, bool wanted) 
     if (!s || s->follows) return false;
     const SceneObject& object = *e.object;
     return s->seenPoseVersion == object.poseVersion() && s->proxy.trigger == e.collider->isTrigger &&
-           s->proxy.layer == object.layer() && alike(s->seenBox, boxOf(e), s->seenBoxOrdered);
+           s->proxy.layer == object.layer() && boxIs(e, s->seenBox, s->seenBoxOrdered);
 }
 
 // Whether the body's next part is as its compound was built with it, told without working
@@ -156,7 +178,7 @@ bool partAsBuilt(const ColliderEntry& e, const BodySlot& s) {
     const BoxInFrame* f = e.inFrame.get();
     const SceneObject& frame = s.owner->object();
     return f && built.serial == e.serial && built.boxVersion == f->version && f->frame == &frame && f->chain.empty() &&
-           alike(f->frameScale, frame.lossyScale(), f->ordered) && alike(f->box, boxOf(e), f->ordered);
+           alike(f->frameScale, frame.lossyScale(), f->ordered) && boxIs(e, f->box, f->ordered);
 }
 
 // RigidBody's plain fields from mass to contactResponse: floats then bools, declared in that
@@ -190,8 +212,7 @@ void keepFields(BodySlot& s) {
     for (const BodySlot::WatchedCollider& w : s.watched) {
         if (w.box->isTrigger != w.trigger) return false;
         if (w.trigger) continue;
-        // The box read where it lies: center and size side by side, as in a LocalBox (settle
-        // checks it). Alike bit for bit, or else equal as == finds them.
+        // The box read where it lies (see boxIs). Alike bit for bit, or else equal as == finds them.
         if (w.ordered && sameBytes<sizeof(Collider::LocalBox)>(&w.seenBox, &w.box->center) &&
             sameBytes<sizeof(Vec3)>(&w.seenScale, &scale))
             continue;
@@ -201,6 +222,43 @@ void keepFields(BodySlot& s) {
 }
 
 } // namespace
+
+// Inlined in the sync's walk through the bodies, where a moving one passes every step.
+[[gnu::always_inline]] inline void BulletWorld::syncBodyPose(BodySlot& s) {
+    RigidBody& rb = *s.owner;
+    btRigidBody& body = *s.body;
+    s.moved = false;
+    const SceneObject& object = rb.object();
+    if (object.poseVersion() != s.seenPoseVersion) {
+        const Pose scene = scenePose(object);
+        if (scene != s.lastPose) {
+            // The game put the object somewhere: a teleport, which keeps the velocity.
+            body.setWorldTransform(toBt(scene));
+            body.setInterpolationWorldTransform(toBt(scene));
+            s.lastPose = scene;
+        }
+        s.seenPoseVersion = object.poseVersion();
+    }
+    if (!rb.targetPosition_ && !rb.targetRotation_) return;
+    // A kinematic body's target is worked out where the move keeps it.
+    btTransform dynamicTarget;
+    btTransform& target = rb.isKinematic ? s.moveTarget : dynamicTarget;
+    target = body.getWorldTransform();
+    if (rb.targetPosition_) target.setOrigin(toBt(*rb.targetPosition_));
+    if (rb.targetRotation_) target.setRotation(toBt(*rb.targetRotation_));
+    rb.targetPosition_.reset();
+    rb.targetRotation_.reset();
+    if (rb.isKinematic) {
+        // Bullet would put a kinematic body at its target before the solve, so that whatever
+        // is welded to it or resting on it sees the whole move as an error to correct. Instead
+        // it stays where it is for the step, moving at the speed that takes it to the target.
+        s.moved = true;
+        kinematicMoves_.push_back(&s);
+    } else {
+        body.setWorldTransform(target);
+        body.setInterpolationWorldTransform(target);
+    }
+}
 
 void BulletWorld::syncFromScene(double dt) {
     if (world_.settings().collides != appliedMatrix_) {
@@ -333,9 +391,7 @@ bool BulletWorld::settle(BodySlot& s) const {
     std::size_t k = 0;
     for (std::uint32_t index : s.owned) {
         const ColliderEntry& e = colliders_[index];
-        if (!e.box || reinterpret_cast<const unsigned char*>(&e.box->size) !=
-                          reinterpret_cast<const unsigned char*>(&e.box->center) + sizeof(Vec3))
-            return false;
+        if (!e.box) return false;
         if (e.collider->isTrigger) {
             s.watched.push_back({e.box, true, false, {}, {}});
             s.triggers.push_back(index);
@@ -394,52 +450,18 @@ void BulletWorld::wantPart(BodySlot& s, const Part& part) {
     s.wanted.push_back(part);
 }
 
-void BulletWorld::syncBodyPose(BodySlot& s) {
-    RigidBody& rb = *s.owner;
-    btRigidBody& body = *s.body;
-    s.moved = false;
-    const SceneObject& object = rb.object();
-    if (object.poseVersion() != s.seenPoseVersion) {
-        const Pose scene = scenePose(object);
-        if (scene != s.lastPose) {
-            // The game put the object somewhere: a teleport, which keeps the velocity.
-            body.setWorldTransform(toBt(scene));
-            body.setInterpolationWorldTransform(toBt(scene));
-            s.lastPose = scene;
-        }
-        s.seenPoseVersion = object.poseVersion();
-    }
-    if (!rb.targetPosition_ && !rb.targetRotation_) return;
-    btTransform target = body.getWorldTransform();
-    if (rb.targetPosition_) target.setOrigin(toBt(*rb.targetPosition_));
-    if (rb.targetRotation_) target.setRotation(toBt(*rb.targetRotation_));
-    rb.targetPosition_.reset();
-    rb.targetRotation_.reset();
-    if (rb.isKinematic) {
-        // Bullet would put a kinematic body at its target before the solve, so that whatever
-        // is welded to it or resting on it sees the whole move as an error to correct. Instead
-        // it stays where it is for the step, moving at the speed that takes it to the target.
-        s.moved = true;
-        s.moveTarget = target;
-        kinematicMoves_.push_back(&s);
-    } else {
-        body.setWorldTransform(target);
-        body.setInterpolationWorldTransform(target);
-    }
-}
 
 const BoxInFrame& BulletWorld::boxInBodyFrame(ColliderEntry& entry, const SceneObject& frame) {
     if (!entry.inFrame) entry.inFrame = std::make_unique<BoxInFrame>();
     BoxInFrame& f = *entry.inFrame;
     const SceneObject& object = *entry.object;
-    const Collider::LocalBox box = boxOf(entry);
     const Vec3 frameScale = frame.lossyScale();
-    bool same = f.frame == &frame && alike(f.frameScale, frameScale, f.ordered) && alike(f.box, box, f.ordered);
+    bool same = f.frame == &frame && alike(f.frameScale, frameScale, f.ordered) && boxIs(entry, f.box, f.ordered);
     std::size_t depth = 0;
     for (const SceneObject* o = &object; same && o && o != &frame; o = o->parent(), ++depth)
-        same = depth < f.chain.size() &&
-               alike(f.chain[depth], LocalPose{o->localPosition(), o->localRotation(), o->localScale()}, f.ordered);
+        same = depth < f.chain.size() && localPoseIs(*o, f.chain[depth], f.ordered);
     if (same && depth == f.chain.size()) return f;
+    const Collider::LocalBox box = boxOf(entry);
 
     f.frame = &frame;
     f.frameScale = frameScale;

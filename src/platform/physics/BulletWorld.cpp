@@ -151,7 +151,11 @@ void BulletWorld::add(Collider& c) {
     entry.serial = c.serial();
     entry.collider = &c;
     entry.object = &c.object();
-    entry.box = dynamic_cast<const BoxCollider*>(&c);
+    // The sync reads a box collider's center and size in place as one LocalBox.
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&c);
+        box && reinterpret_cast<const unsigned char*>(&box->size) ==
+                   reinterpret_cast<const unsigned char*>(&box->center) + sizeof(Vec3))
+        entry.box = box;
     colliders_.insert(at, std::move(entry));
     structureChanged_ = true;
 }

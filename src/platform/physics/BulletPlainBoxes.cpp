@@ -35,9 +35,11 @@ bool boundsOverlap(const btCollisionObject& a, const btCollisionObject& b) {
 } // namespace
 
 void BulletWorld::preparePlainBoxContacts() {
+    // (The dispatcher's list read once: each of its getters is a virtual call.)
     const int manifolds = dispatcher_->getNumManifolds();
+    btPersistentManifold* const* all = dispatcher_->getInternalManifoldPointer();
     for (int i = 0; i < manifolds; ++i) {
-        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        btPersistentManifold* m = all[i];
         if (m->getNumContacts() == 0) continue;
         const btCollisionObject& a = *m->getBody0();
         const btCollisionObject& b = *m->getBody1();

@@ -40,13 +40,6 @@ bool live(const Component& c) {
     return !o.destroying() && o.componentBySerial(c.serial()) == &c;
 }
 
-Collider* Proxy::partAt(int index) const {
-    // A collider's own object, or a body whose one box is its whole shape: Bullet names no child.
-    if (!isBody || plainBox) return parts.empty() ? nullptr : parts.front();
-    if (index < 0 || static_cast<std::size_t>(index) >= parts.size()) return nullptr;
-    return parts[static_cast<std::size_t>(index)];
-}
-
 BulletWorld::BulletWorld(World& world)
     : world_(world),
       filter_(std::make_unique<PairFilter>(*this)),

@@ -36,7 +36,13 @@ struct Proxy {
     int layer = 0;
     std::vector<Collider*> parts; // compound children by child index, or the one collider
 
-    Collider* partAt(int index) const;
+    // (In line: the contact events ask it for every contact point they look at.)
+    Collider* partAt(int index) const {
+        // A collider's own object, or a body whose one box is its whole shape: Bullet names no child.
+        if (!isBody || plainBox) return parts.empty() ? nullptr : parts.front();
+        if (index < 0 || static_cast<std::size_t>(index) >= parts.size()) return nullptr;
+        return parts[static_cast<std::size_t>(index)];
+    }
 };
 
 // One solid box of a body's compound, in the frame of the body's position and rotation.

@@ -16,8 +16,6 @@ namespace mw::detail {
 
 namespace {
 
-Pose scenePose(const SceneObject& o) { return {o.position(), o.rotation()}; }
-
 bool sameBits(const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; }
 
 // The nine values bit for bit (each row's unused fourth lane left out), told with one branch:
@@ -170,7 +168,8 @@ void BulletWorld::writeBack() {
         if (s->parent != parent.parent) parent = ParentFrame(s->parent);
         object.setLocalPositionWorkedOut(parent.local(toVec3(t.getOrigin())));
         if (!rotationAsWritten(*s, object, parent, t.getBasis())) writeRotation(*s, object, s->parent, t.getBasis());
-        s->lastPose = scenePose(object);
+        s->lastPose.position = object.position();
+        s->lastPose.rotation = object.rotation();
         s->seenPoseVersion = object.poseVersion();
     }
 }

@@ -75,9 +75,11 @@ void deliver(const ContactEvent& e, int self) {
 
 void BulletWorld::findTouching() {
     touching_.clear();
+    // (The dispatcher's list read once: each of its getters is a virtual call.)
     const int manifolds = dispatcher_->getNumManifolds();
+    btPersistentManifold* const* all = dispatcher_->getInternalManifoldPointer();
     for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const btPersistentManifold* m = all[i];
         const int points = m->getNumContacts();
         if (points == 0) continue;
         const auto* p0 = static_cast<const Proxy*>(m->getBody0()->getUserPointer());

@@ -19,21 +19,18 @@ public:
     using Target = std::remove_pointer_t<decltype(std::declval<const Ref&>().get())>;
 
     KeptRef() = default;
-    KeptRef(Ref ref) : ref_(std::move(ref)) {} // NOLINT: set from the handle it keeps
+    KeptRef(Ref ref) : ref_(std::move(ref)), world_(worldOf(ref_)) {} // NOLINT: set from the handle it keeps
     KeptRef& operator=(Ref ref) {
         ref_ = std::move(ref);
+        world_ = worldOf(ref_);
         seenAt_ = kNever;
         return *this;
     }
 
     Target* get() const {
-        const mw::World* world = worldOf(ref_);
-        if (!world) return nullptr;
-        if (world->structureVersion() != seenAt_) {
-            found_ = ref_.get();
-            seenAt_ = world->structureVersion();
-        }
-        return found_;
+        if (world_ && world_->structureVersion() == seenAt_) [[likely]]
+            return found_;
+        return lookUp();
     }
     explicit operator bool() const { return get() != nullptr; }
     Target* operator->() const { return get(); }
@@ -42,10 +39,18 @@ public:
 
 private:
     static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+    // Apart, so that the frame's usual case stays a few loads where the handle is read.
+    [[gnu::noinline]] Target* lookUp() const {
+        if (!world_) return nullptr;
+        found_ = ref_.get();
+        seenAt_ = world_->structureVersion();
+        return found_;
+    }
     static const mw::World* worldOf(const mw::ObjectRef& ref) { return ref.world(); }
     template <class T> static const mw::World* worldOf(const mw::ComponentRef<T>& ref) { return ref.object().world(); }
 
     Ref ref_;
+    const mw::World* world_ = nullptr; // the handle's, kept too: reaching it is a load or two
     mutable Target* found_ = nullptr;
     mutable std::uint64_t seenAt_ = kNever;
 };

@@ -260,6 +260,23 @@ void TweenLedgers::settle(ObjectId object, Channel channel, std::uint64_t tween)
     if (l.shares.empty()) close(slots_[object.index], channel);
 }
 
+void TweenLedgers::restart(ObjectId object, Channel channel, std::uint64_t tween) {
+    Ledger* found = find(object, channel);
+    if (!found) return;
+    Ledger& l = *found;
+    if (l.pending || l.shares.size() != 1 || l.shares.front().tween.id != tween) {
+        settle(object, channel, tween);
+        return;
+    }
+    // open() reads the value back, which is what the write just made left (`written`); the
+    // share is set by the next write before anything sees it.
+    l.settled = identity(channel);
+    if (channel == Channel::Rotation)
+        l.baseRotation = l.writtenRotation;
+    else
+        l.base = glm::dvec3(l.written);
+}
+
 void TweenLedgers::forget(ObjectId object) {
     if (object.index >= slots_.size()) return;
     Slot& slot = slots_[object.index];

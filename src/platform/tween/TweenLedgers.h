@@ -89,6 +89,11 @@ public:
     void overwritten(SceneObject& object, Channel channel);
     // Keeps the tween's share in the value for good and stops tracking the tween.
     void settle(ObjectId object, Channel channel, std::uint64_t tween);
+    // The same at the end of a cycle whose next cycle's share is set at once, with nothing in
+    // between: for the ledger's only share, what settling, closing the ledger and opening one
+    // for that share would leave (the value just written as the base, nothing settled), made
+    // without closing it.
+    void restart(ObjectId object, Channel channel, std::uint64_t tween);
     void forget(ObjectId object);
 
 private:

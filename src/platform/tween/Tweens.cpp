@@ -291,9 +291,13 @@ void Tweens::step(State& t, SceneObject& object, double dt) {
             complete(t);
             return;
         }
-        endCycle(t);
         // A loop of duration 0 would otherwise spin here for ever: it plays one cycle a frame.
-        if (t.duration <= 0) return;
+        if (t.duration <= 0) {
+            endCycle(t);
+            return;
+        }
+        // The next cycle writes at once, below (a wheel at the end of each turn).
+        if (isBy(t.kind)) ledgers_->restart(t.target.id(), detail::channelOf(t.kind), t.id);
     }
 }
 

@@ -41,6 +41,32 @@ TEST_F(TweenCombine, MoveBysAddUpWithEachOtherAndWithCode) {
     EXPECT_FLOAT_EQ(frog.localPosition().z, 5.3f);
 }
 
+TEST_F(TweenCombine, ALoopingByTweenSharingItsSumAddsEachCycleOnceWithTheOther) {
+    // At each cycle's end the loop's change is settled and the next cycle adds on top, while the
+    // other by-tween on the same value keeps adding its own; read each frame and at the end.
+    SceneObject& frog = make("Frog", {0.5f, 0, 0});
+    tweens.moveBy(frog, {1, 0, 0}).duration(0.1).curve(Ease::Linear).loop(Loop::Restart, 3);
+    tweens.moveBy(frog, {10, 0, 0}).duration(1.0).curve(Ease::Linear);
+    for (int frame = 1; frame <= 100; ++frame) {
+        frames(1);
+        const double t = frame * kFrame;
+        const double loop = t >= 0.3 ? 3 : t * 10; // whole cycles and the running one's part
+        EXPECT_NEAR(frog.localPosition().x, 0.5 + loop + 10 * t, 1e-4) << "at frame " << frame;
+    }
+    EXPECT_FLOAT_EQ(frog.localPosition().x, 13.5f);
+}
+
+TEST_F(TweenCombine, ALoopOfDurationZeroAddsItsChangeOnTopOfAValueSetBetweenItsCycles) {
+    // One cycle a frame: a value set between two of them is the base the next cycle adds to.
+    SceneObject& frog = make("Frog", {0.5f, 0, 0});
+    tweens.moveBy(frog, {1, 0, 0}).duration(0).loop(Loop::Restart, 4);
+    frames(2);
+    EXPECT_FLOAT_EQ(frog.localPosition().x, 2.5f);
+    frog.setLocalPosition({100, 0, 0});
+    frames(3);
+    EXPECT_FLOAT_EQ(frog.localPosition().x, 102.0f);
+}
+
 TEST_F(TweenCombine, ShakeAndMoveByTogetherEndAtTheMovedPlace) {
     SceneObject& frog = make("Frog", {1, 1, 1});
     tweens.shake(frog, {0.3f, 0.3f, 0.3f});

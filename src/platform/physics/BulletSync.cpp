@@ -308,7 +308,7 @@ void BulletWorld::syncFromScene(double dt) {
         // Between looks (see below): the colliders of this body the sync must visit.
         if (!lookAgain) {
             const std::vector<std::uint32_t>& mine = s->passedOver ? s->triggers : s->owned;
-            visit_.insert(visit_.end(), mine.begin(), mine.end());
+            if (!mine.empty()) visit_.insert(visit_.end(), mine.begin(), mine.end());
         }
         // Most steps a body is where the last step wrote it, and no move is asked for.
         const RigidBody& rb = *s->owner;
@@ -349,7 +349,7 @@ void BulletWorld::syncFromScene(double dt) {
         // (The bodies' colliders were listed as the bodies were gone through, above.)
         for (std::uint32_t index : statics_)
             if (!unchangedStatic(colliders_[index])) visit_.push_back(index);
-        std::sort(visit_.begin(), visit_.end());
+        if (visit_.size() > 1) std::sort(visit_.begin(), visit_.end());
         for (std::uint32_t index : visit_) syncEntry(colliders_[index]);
     }
     structureChanged_ = false;

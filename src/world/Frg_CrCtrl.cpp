@@ -24,10 +24,7 @@ void Frg_CrCtrl::start() {
     // The only drive the vehicle gets: a continuous force for one step, so it reaches
     // sped * step / mass and coasts from there.
     if (rigBdy) rigBdy->addForce({0, 0, sped});
-    mw::ObjectRef low, high;
-    edges::find(*this, low, high);
-    LH_ScrnColl = low;
-    RH_ScrnColl = high;
+    scrnEdges.find(*this);
     if (sped != 0) {
         auto& tweens = world().subsystem<mw::Tweens>();
         const double seconds = kWheelTurnDistance / std::abs(sped);
@@ -39,8 +36,7 @@ void Frg_CrCtrl::start() {
 void Frg_CrCtrl::update() {
     // Strictly past the edge: a vehicle standing exactly on it stays. A move destroys no edge.
     if (sped == 0) return;
-    const mw::SceneObject* low = LH_ScrnColl.get();
-    const mw::SceneObject* high = RH_ScrnColl.get();
+    const auto [low, high] = scrnEdges.get();
     if (!low || !high) return;
     mw::SceneObject& self = object();
     if (sped < 0 && self.position().z < low->position().z) {

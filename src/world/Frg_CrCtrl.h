@@ -3,11 +3,11 @@
 // its rigid body; its two wheels spin to match. Once it has passed the screen edge it drives
 // toward, it reappears at the opposite edge with its velocity kept, so a lane carries an
 // endless stream of the same vehicles. It drives whether or not play is active.
-#include "game/KeptRef.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handles.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/physics/RigidBody.h"
+#include "world/ScreenEdges.h"
 
 namespace game {
 
@@ -17,9 +17,8 @@ public:
     // "LH_ScrnColl", 0 stands still.
     float sped = 0;
     mw::ComponentRef<mw::RigidBody> rigBdy;
-    // Read every frame, so each keeps what it found (see KeptRef.h); set by start.
-    game::KeptRef<mw::ObjectRef> LH_ScrnColl;
-    game::KeptRef<mw::ObjectRef> RH_ScrnColl;
+    // "LH_ScrnColl" and "RH_ScrnColl", read every frame, so kept (see ScreenEdges.h); set by start.
+    edges::Kept scrnEdges;
     mw::ObjectRef wheel_FR;
     mw::ObjectRef wheel_RR;
 

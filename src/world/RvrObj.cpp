@@ -24,10 +24,7 @@ void RvrObj::start() {
     rigBdy = object().getComponent<mw::RigidBody>();
     // As a vehicle is pushed; a kinematic body ignores it, and the drift below is what moves.
     if (rigBdy) rigBdy->addForce({0, 0, sped});
-    mw::ObjectRef low, high;
-    edges::find(*this, low, high);
-    LH_ScrnColl = low;
-    RH_ScrnColl = high;
+    scrnEdges.find(*this);
     if (isDethObj) {
         if (auto* own = object().getComponent<mw::MeshRenderer>()) own->visible = false;
     } else {
@@ -53,8 +50,7 @@ void RvrObj::update() {
     if (croc_MthIsOpn) clearShutJaw();
     if (isCroc) runMouthTimer();
     // Without both edges it never wraps.
-    const mw::SceneObject* low = LH_ScrnColl.get();
-    const mw::SceneObject* high = RH_ScrnColl.get();
+    const auto [low, high] = scrnEdges.get();
     if (!low || !high) return;
     // At or past the low edge, but strictly past the high one. A wrap destroys no edge, and a
     // destroyed object stays until the frame's end anyway.

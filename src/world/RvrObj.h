@@ -17,6 +17,7 @@
 #include "platform/core/TypeInfo.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
+#include "world/ScreenEdges.h"
 
 namespace mw {
 class Collider;
@@ -29,10 +30,10 @@ public:
     float sped = 0; // units per second, positive; lft or rgt gives the direction
     float crocMthTmr = 0;
     float nxtCrocMthOpen = 10; // whole seconds
-    // Read on every tick, so each keeps what it found (see KeptRef.h); set by start.
+    // Read on every tick, so each keeps what it found (see KeptRef.h); set by start, as are
+    // the screen edges, "LH_ScrnColl" and "RH_ScrnColl".
     KeptRef<mw::ComponentRef<mw::RigidBody>> rigBdy;
-    KeptRef<mw::ObjectRef> LH_ScrnColl;
-    KeptRef<mw::ObjectRef> RH_ScrnColl;
+    edges::Kept scrnEdges;
     mw::TemplateRef Prf_DethHead;
     mw::TemplateRef SFX_Scream;
     mw::TemplateRef SFX_crocCrunch;

@@ -19,6 +19,19 @@ void find(const mw::Behaviour& who, mw::ObjectRef& low, mw::ObjectRef& high) {
     if (!high) missing(kHigh);
 }
 
+void Kept::find(const mw::Behaviour& who) {
+    edges::find(who, low_, high_);
+    world_ = &who.world();
+    seenAt_ = ~std::uint64_t{0};
+}
+
+Kept::Found Kept::lookUp() const {
+    if (!world_) return {};
+    found_ = {low_.get(), high_.get()};
+    seenAt_ = world_->structureVersion();
+    return found_;
+}
+
 bool isEdgeName(const std::string& name) { return name == kLow || name == kHigh; }
 
 } // namespace game::edges

@@ -1,9 +1,11 @@
 // What lane objects read on every tick, their body and the two screen edges, is kept between
-// frames (game/KeptRef.h) and must be found again whenever the world's structure changes: an
-// edge or a body that goes, a new object in a freed slot, another target given to the handle.
+// frames (game/KeptRef.h, edges::Kept in world/ScreenEdges.h) and must be found again whenever
+// the world's structure changes: an edge or a body that goes, a new object in a freed slot,
+// another target given to the handle.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "WorldKit.h"
 #include "game/KeptRef.h"
@@ -58,6 +60,8 @@ struct LaneCase {
     // (leftbound) or the high one at 5 (rightbound): past it (no wrap), or back near the other.
     enum { DrivesOn, Wraps, StandsStill } outcome;
 };
+
+void PrintTo(const LaneCase& c, std::ostream* os) { *os << c.name; }
 
 void moveEdgesCloser(Yard& yard) {
     yard.world.find("LH_ScrnColl")->setPosition({0, 0, -5});

@@ -2,7 +2,9 @@
 // Components live on scene objects. Engine components (bodies, colliders, renderers) and the
 // game's behaviours share this base; the engine calls the lifecycle hooks, and behaviours add
 // the frame hooks. Every hook is optional.
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -15,8 +17,15 @@ class Collider;
 struct Collision;
 class Sequence;
 
-class alignas(64) Component {
+class Component {
 public:
+    // Every component starts on a cache line of its own: each step's walks read a component's
+    // first line (its object, its flags and, for the small ones such as a box collider, all its
+    // fields), and a block that began mid-line would spread them over two. The block is aligned
+    // rather than the class, so that a derived class's fields follow the base's without a gap.
+    static void* operator new(std::size_t size) { return ::operator new(size, std::align_val_t{64}); }
+    static void operator delete(void* p) { ::operator delete(p, std::align_val_t{64}); }
+
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;

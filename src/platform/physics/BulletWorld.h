@@ -78,7 +78,6 @@ struct alignas(64) BodySlot {
         Vec3 seenScale{0, 0, 0};
     };
     std::vector<WatchedCollider> watched;
-    std::vector<std::uint32_t> triggers; // the watched ones that are triggers (colliders_ indices)
     bool settled = false;
     bool passedOver = false; // by this sync
     bool inWorld = false;
@@ -108,6 +107,7 @@ struct alignas(64) BodySlot {
     // One box centred on the body and square to it is the body's shape itself, not a compound
     // of one: Bullet's compound walk costs more than the box test it leads to.
     bool plainBox = false;
+    std::vector<std::uint32_t> triggers; // the watched ones that are triggers (colliders_ indices)
     std::vector<Part> built;  // what the compound holds
     std::size_t partsMatched = 0; // ...and until then, how many were as built (see wanted)
     btScalar sweepRadius = 0; // the engine's own sweep of fast small bodies (BulletContinuous.cpp)

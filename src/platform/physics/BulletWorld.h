@@ -133,11 +133,14 @@ struct alignas(64) BodySlot {
     } writtenRotation;
     btTransform moveTarget;  // ...and where it ends
     // The turn of the last kinematic move and the two rotations it was worked out from.
+    // ...and the angular velocity it gives over a step of dt.
     struct MoveTurn {
         bool known = false;
         btMatrix3x3 from, to;
         btVector3 axis{0, 0, 0};
         btScalar angle = 0;
+        btScalar dt = 0;
+        btVector3 velocity{0, 0, 0};
     } moveTurn;
     // The live colliders that stand under the body (indices into BulletWorld::colliders_, in
     // serial order), as the last sync that looked at the world's structure found them.

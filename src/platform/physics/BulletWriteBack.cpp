@@ -85,7 +85,8 @@ void BulletWorld::startKinematicMoves(btDynamicsWorld* dynamics, btScalar dt) {
     // The velocities are Bullet's calculateVelocity's, step for step; only its turn (axis and
     // angle, from the two rotations alone) is kept and worked out again only when either
     // rotation differs from the last move's, bit for bit: a body that only slides has the same
-    // two every step.
+    // two every step. The angular velocity it gives is kept with it for the step it was worked
+    // out over (the same turn over the same step gives the same values).
     auto& self = *static_cast<BulletWorld*>(dynamics->getWorldUserInfo());
     for (BodySlot* s : self.kinematicMoves_) {
         const btTransform& from = s->body->getWorldTransform();
@@ -96,9 +97,14 @@ void BulletWorld::startKinematicMoves(btDynamicsWorld* dynamics, btScalar dt) {
             turn.from = from.getBasis();
             turn.to = to.getBasis();
             turn.known = true;
+            turn.velocity = turn.axis * turn.angle / dt;
+            turn.dt = dt;
+        } else if (!(turn.dt == dt)) {
+            turn.velocity = turn.axis * turn.angle / dt;
+            turn.dt = dt;
         }
         s->body->setLinearVelocity((to.getOrigin() - from.getOrigin()) / dt);
-        s->body->setAngularVelocity(turn.axis * turn.angle / dt);
+        s->body->setAngularVelocity(turn.velocity);
     }
 }
 

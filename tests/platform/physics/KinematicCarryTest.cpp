@@ -128,6 +128,35 @@ TEST(KinematicCarry, AMoveReportsTheSpeedsOfItsSlideAndTurnAsTheyChange) {
     }
 }
 
+namespace {
+
+// Puts its body back at one rotation and moves it to another every physics step: the same turn
+// each step.
+class Swing : public Behaviour {
+public:
+    Quat from{1, 0, 0, 0}, to{1, 0, 0, 0};
+    void fixedUpdate() override {
+        object().setRotation(from);
+        object().getComponent<RigidBody>()->moveRotation(to);
+    }
+};
+
+} // namespace
+
+TEST(KinematicCarry, TheSameTurnOverAShorterStepIsFaster) {
+    // A move's turn is kept with the angular velocity it gave while its two rotations stay the
+    // same; over a step of another length that velocity must be worked out again.
+    World world;
+    SceneObject& gate = box(world, "Gate", {0, 0, 0}, Motion::Kinematic, {4, 0.5f, 0.5f});
+    auto& swing = gate.addComponent<Swing>();
+    swing.to = quatFromEuler({0, 10, 0});
+    steps(world, 3);
+    EXPECT_NEAR(bodyOf(gate).angularVelocity().y, glm::radians(10.0f) / 0.02f, 1e-2f);
+    world.settings().fixedDeltaTime = 0.01;
+    steps(world, 3);
+    EXPECT_NEAR(bodyOf(gate).angularVelocity().y, glm::radians(10.0f) / 0.01f, 2e-2f);
+}
+
 TEST(KinematicCarry, TeleportedKinematicBodyFlingsNothing) {
     World world;
     SceneObject& raft = box(world, "Raft", {0, 0, 0}, Motion::Kinematic, {4, 0.5f, 4});

@@ -50,6 +50,9 @@ public:
 private:
     ObjectRef object_;
     std::uint64_t serial_ = 0;
+    // Where the component stood among its object's components when last found, tried first:
+    // the search reads each component before it (a cache line each) for its serial number.
+    mutable std::uint32_t at_ = 0;
 };
 
 template <class T>

@@ -57,4 +57,13 @@ float wrapDegrees(float degrees);
 
 inline Vec3 rotate(const Quat& q, const Vec3& v) { return q * v; }
 
+// A point through a matrix: Vec3(m * glm::vec4(p, 1)), bit for bit (glm's sums, in glm's order,
+// the fourth row left out). Inline, where GCC leaves glm's operator* a call: every pose worked
+// out under a parent, and every body the physics writes back, goes through it.
+inline Vec3 transformPoint(const glm::mat4& m, const Vec3& p) {
+    return Vec3((m[0][0] * p.x + m[1][0] * p.y) + (m[2][0] * p.z + m[3][0]),
+                (m[0][1] * p.x + m[1][1] * p.y) + (m[2][1] * p.z + m[3][1]),
+                (m[0][2] * p.x + m[1][2] * p.y) + (m[2][2] * p.z + m[3][2]));
+}
+
 } // namespace mw

@@ -134,8 +134,26 @@ public:
     // As setLocalPosition, for a writer that reads the world pose straight back (the physics,
     // writing each moving body back after a step): a world pose that was known stays known, its
     // position worked out again as a read would, its rotation and scale kept, since a move
-    // changes neither.
-    void setLocalPositionWorkedOut(const Vec3& p);
+    // changes neither. Inline: the write-back makes it for every moving body after each step.
+    void setLocalPositionWorkedOut(const Vec3& p) {
+        writePendingPose(); // (which leaves the pose stale)
+        const bool known = !poseDirty_;
+        localPosition_ = p;
+        poseChanged();
+        if (!known) return;
+        // A known pose means the parent has not moved since it was worked out (a parent's move marks
+        // its worked-out children stale), so the rotation and scale stand; the position is
+        // computeWorldPose's, the same products on the same values.
+        if (SceneObject* par = parent()) {
+            worldPose_.position = transformPoint(par->localToWorld(), localPosition_);
+            par->freshChild_ = true;
+        } else {
+            worldPose_.position = localPosition_;
+        }
+        worldPose_.matrixKnown = false;
+        worldPose_.inverseKnown = false;
+        poseDirty_ = false;
+    }
     void setRotation(const Quat& q);
     void setEulerAngles(const Vec3& e) { setRotation(quatFromEuler(e)); }
     // Own axes in world space: forward is +z, right +x, up +y of the object.
@@ -171,8 +189,20 @@ public:
         return out;
     }
     Component* componentBySerial(std::uint64_t serial) const {
-        for (const auto& c : components_)
-            if (c->serial_ == serial && !c->removing_) return c.get();
+        std::uint32_t at = 0;
+        return componentBySerial(serial, at);
+    }
+    // The same, trying the place `at` first and leaving there the place it was found at. No two
+    // components share a serial number, so the one found at `at` is the one the search would find.
+    Component* componentBySerial(std::uint64_t serial, std::uint32_t& at) const {
+        const std::size_t count = components_.size();
+        if (at < count)
+            if (Component* c = components_[at].get(); c->serial_ == serial) return c->removing_ ? nullptr : c;
+        for (std::size_t i = 0; i < count; ++i)
+            if (Component* c = components_[i].get(); c->serial_ == serial && !c->removing_) {
+                at = static_cast<std::uint32_t>(i);
+                return c;
+            }
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -259,7 +289,7 @@ private:
 
 inline Component* ComponentHandle::get() const {
     SceneObject* object = object_.get();
-    return object ? object->componentBySerial(serial_) : nullptr;
+    return object ? object->componentBySerial(serial_, at_) : nullptr;
 }
 inline ComponentHandle::operator bool() const { return get() != nullptr; }
 

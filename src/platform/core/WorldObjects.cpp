@@ -193,7 +193,7 @@ void SceneObject::computeWorldPose() const {
     if (SceneObject* p = parent()) {
         const WorldPose& up = p->worldPose();
         p->freshChild_ = true;
-        worldPose_.position = Vec3(p->localToWorld() * glm::vec4(localPosition_, 1));
+        worldPose_.position = transformPoint(p->localToWorld(), localPosition_);
         worldPose_.rotation = glm::normalize(up.rotation * localRotation_);
         worldPose_.scale = up.scale * localScale_;
     } else {
@@ -233,30 +233,10 @@ void SceneObject::markPoseStale() {
 void SceneObject::setPosition(const Vec3& p) {
     writePendingPose();
     if (SceneObject* par = parent())
-        localPosition_ = Vec3(par->worldToLocal() * glm::vec4(p, 1));
+        localPosition_ = transformPoint(par->worldToLocal(), p);
     else
         localPosition_ = p;
     poseChanged();
-}
-
-void SceneObject::setLocalPositionWorkedOut(const Vec3& p) {
-    writePendingPose(); // (which leaves the pose stale)
-    const bool known = !poseDirty_;
-    localPosition_ = p;
-    poseChanged();
-    if (!known) return;
-    // A known pose means the parent has not moved since it was worked out (a parent's move marks
-    // its worked-out children stale), so the rotation and scale stand; the position is
-    // computeWorldPose's, the same products on the same values.
-    if (SceneObject* par = parent()) {
-        worldPose_.position = Vec3(par->localToWorld() * glm::vec4(localPosition_, 1));
-        par->freshChild_ = true;
-    } else {
-        worldPose_.position = localPosition_;
-    }
-    worldPose_.matrixKnown = false;
-    worldPose_.inverseKnown = false;
-    poseDirty_ = false;
 }
 
 void SceneObject::setRotation(const Quat& q) {

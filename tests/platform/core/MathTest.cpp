@@ -54,3 +54,41 @@ TEST(EulerAngles, TurnsAboutSeveralAxesAreAppliedZThenXThenY) {
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], c.out[i], 1e-6f) << c.euler.x << " " << c.euler.y << " " << c.euler.z;
     }
 }
+
+// Poses are worked out with transformPoint where they once were with glm's product; a scene's
+// poses stay as they were only if the two agree in every bit, signs of zero and NaNs included.
+TEST(TransformPoint, IsGlmsProductBitForBit) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float specials[] = {0.0f, -0.0f, 1.0f, -1.0f, 1e-40f, -1e-40f, 3.4e38f, -3.4e38f, inf, -inf, nan};
+    std::uint32_t state = 12345; // a fixed stream of arbitrary floats, the same every run
+    auto next = [&] {
+        state = state * 1664525u + 1013904223u;
+        const float unit = static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+        return (unit - 0.5f) * 200.0f;
+    };
+    auto check = [](const glm::mat4& m, const Vec3& p, const char* what) {
+        const Vec3 got = transformPoint(m, p), want = Vec3(m * glm::vec4(p, 1));
+        for (int i = 0; i < 3; ++i) ASSERT_EQ(bits(got[i]), bits(want[i])) << what << ", part " << i;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        glm::mat4 m;
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r) m[c][r] = next();
+        check(m, Vec3(next(), next(), next()), "arbitrary");
+        // A pose's matrix: a turn, a scale and a shift, as the objects' are.
+        const glm::mat4 pose = glm::translate(glm::mat4(1), Vec3(next(), next(), next())) *
+                               glm::mat4_cast(quatFromEuler(Vec3(next(), next(), next()))) *
+                               glm::scale(glm::mat4(1), Vec3(next(), next(), next()));
+        check(pose, Vec3(next(), next(), next()), "a pose");
+        check(glm::inverse(pose), Vec3(next(), next(), next()), "a pose's inverse");
+    }
+    for (float a : specials)
+        for (float b : specials) {
+            glm::mat4 m(1);
+            m[3] = glm::vec4(a, b, -0.0f, 1);
+            m[0][1] = b;
+            check(m, Vec3(b, a, -0.0f), "special values");
+            check(glm::mat4(1), Vec3(a, -0.0f, b), "the identity");
+        }
+}

@@ -32,6 +32,60 @@ TEST(Objects, HandlesReadEmptyOnceTheObjectIsGoneAndStayEmptyWhenTheSlotIsReused
     EXPECT_FALSE(ref) << "a new object in the same slot is not the old one";
 }
 
+// A component handle tries first the place it found its component at last; it must find the
+// component wherever it stands now, and never take another for it.
+TEST(Objects, ComponentHandlesFindTheirOwnWhereverItStandsNow) {
+    struct Case {
+        const char* what;
+        // Removes or adds around the three components; returns the one the handle to the
+        // third must give after it (null: none).
+        std::function<Component*(SceneObject&, Component& first, Component& second, Component& third)> change;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](SceneObject&, Component&, Component&, Component& third) { return &third; }},
+        {"one before it removed: it moved a place down",
+         [](SceneObject& o, Component& first, Component&, Component& third) {
+             o.removeComponent(first);
+             o.world().frame(0.01);
+             return &third;
+         }},
+        {"it removed, not yet gone",
+         [](SceneObject& o, Component&, Component&, Component& third) {
+             o.removeComponent(third);
+             return nullptr;
+         }},
+        {"it removed and gone, another added in its place",
+         [](SceneObject& o, Component&, Component&, Component& third) {
+             o.removeComponent(third);
+             o.world().frame(0.01);
+             o.addComponent<mwtest::Recorder>();
+             return nullptr;
+         }},
+        {"the two before it gone, one added after",
+         [](SceneObject& o, Component& first, Component& second, Component& third) {
+             o.removeComponent(first);
+             o.removeComponent(second);
+             o.world().frame(0.01);
+             o.addComponent<mwtest::Recorder>();
+             return &third;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        SceneObject& o = world.createObject("o");
+        auto& first = o.addComponent<mwtest::Recorder>();
+        auto& second = o.addComponent<mwtest::Recorder>();
+        auto& third = o.addComponent<mwtest::Recorder>();
+        const ComponentRef<mwtest::Recorder> toThird(&third);
+        ASSERT_EQ(toThird.get(), &third) << "found once, its place kept";
+        Component* expected = c.change(o, first, second, third);
+        EXPECT_EQ(toThird.get(), expected);
+        EXPECT_EQ(toThird.get(), expected) << "asked again";
+        EXPECT_EQ(static_cast<bool>(toThird), expected != nullptr);
+    }
+}
+
 TEST(Objects, RemovalDestroysChildrenFirstAndTheirCallsDie) {
     Journal j;
     World world;

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -67,6 +70,33 @@ static_assert(sizeof(Collider::LocalBox) == 2 * sizeof(Vec3), "a box is its cent
 template <class T> [[gnu::always_inline]] inline bool alike(const T& kept, const T& now, bool keptOrdered) {
     static_assert(sizeof(T) % sizeof(float) == 0, "a run of floats without padding");
     return (keptOrdered && sameBytes<sizeof(T)>(&kept, &now)) || kept == now;
+}
+
+// a * b, bit for bit as btTransform's operator* has it in Bullet's scalar header code (each basis
+// element the same three products summed in the same order, the origin by Bullet's own code),
+// the basis a row at a time in four lanes: every follower is placed with it every step.
+btTransform product(const btTransform& a, const btTransform& b) {
+#if defined(__SSE2__) && !defined(BT_USE_SSE_IN_API) && !defined(BT_USE_DOUBLE_PRECISION)
+    const btMatrix3x3& m1 = a.getBasis();
+    const btMatrix3x3& m2 = b.getBasis();
+    // Element (i, j) is m2[0][j] * m1[i].x + m2[1][j] * m1[i].y + m2[2][j] * m1[i].z (tdotx and
+    // the others); a btVector3 holds four floats, the fourth left out of the result.
+    const __m128 r0 = _mm_loadu_ps(&m2[0].x());
+    const __m128 r1 = _mm_loadu_ps(&m2[1].x());
+    const __m128 r2 = _mm_loadu_ps(&m2[2].x());
+    float row[3][4];
+    for (int i = 0; i < 3; ++i) {
+        const btVector3& v = m1[i];
+        const __m128 sum = _mm_add_ps(_mm_add_ps(_mm_mul_ps(r0, _mm_set1_ps(v.x())), _mm_mul_ps(r1, _mm_set1_ps(v.y()))),
+                                      _mm_mul_ps(r2, _mm_set1_ps(v.z())));
+        _mm_storeu_ps(row[i], sum);
+    }
+    return btTransform(btMatrix3x3(row[0][0], row[0][1], row[0][2], row[1][0], row[1][1], row[1][2], row[2][0],
+                                   row[2][1], row[2][2]),
+                       a(b.getOrigin()));
+#else
+    return a * b;
+#endif
 }
 
 // A box collider's box read in place; any other shape's asked for.
@@ -487,7 +517,7 @@ void BulletWorld::syncCollider(ColliderEntry& entry, BodySlot* owner) {
     if (owner) {
         // A follower: placed against its body every step.
         const BoxInFrame& f = boxInBodyFrame(entry, owner->owner->object());
-        const btTransform pose = owner->body->getWorldTransform() * f.localTransform;
+        const btTransform pose = product(owner->body->getWorldTransform(), f.localTransform);
         if (ColliderSlot* s = entry.slot.get();
             s && s->follows == follows && s->proxy.trigger == trigger && s->proxy.layer == layer && s->halfExtents == f.halfExtents) {
             s->object->setWorldTransform(pose);

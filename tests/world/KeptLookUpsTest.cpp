@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
 
 #include "WorldKit.h"
 #include "game/KeptRef.h"
@@ -46,6 +47,44 @@ TEST(KeptRef, FindsWhatTheHandleWouldFindAfterEveryChangeOfTheWorldsStructure) {
 
     game::KeptRef<mw::ObjectRef> empty;
     EXPECT_EQ(empty.get(), nullptr);
+}
+
+// --- the edges found at start ---
+
+// Lane objects start one after another and ask for the same edges; the answer is kept while
+// nothing a find could see has changed. A lane object started after a change must find the
+// edges as they are then, while one started before keeps those it found.
+TEST(EdgesAtStart, ALaneObjectStartedAfterAChangeFindsTheEdgesAsTheyAreThen) {
+    struct Case {
+        const char* change;
+        std::function<void(Yard&, mw::SceneObject& old)> away; // takes the old high edge out of the finds
+    };
+    const Case cases[] = {
+        {"renamed", [](Yard&, mw::SceneObject& old) { old.setName("OldEdge"); }},
+        {"made inactive", [](Yard&, mw::SceneObject& old) { old.setActive(false); }},
+        {"destroyed", [](Yard& y, mw::SceneObject& old) {
+             old.destroy();
+             y.frames(1);
+         }},
+        {"left as it is, a new one made after it", [](Yard&, mw::SceneObject&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Yard yard;
+        game::Frg_CrCtrl& first = yard.car(4, {10, 0.5f, 0});
+        yard.frames(1);
+        mw::SceneObject* old = first.scrnEdges.high().get();
+        ASSERT_NE(old, nullptr);
+        const mw::ObjectRef oldRef(*old);
+        c.away(yard, *old);
+        mw::SceneObject& fresh = yard.world.createObject("RH_ScrnColl");
+        game::Frg_CrCtrl& second = yard.car(4, {12, 0.5f, 0});
+        yard.frames(1);
+        EXPECT_EQ(first.scrnEdges.high(), oldRef);
+        const bool oldStillFound = std::string(c.change) == "left as it is, a new one made after it";
+        EXPECT_EQ(second.scrnEdges.high(), oldStillFound ? oldRef : mw::ObjectRef(fresh))
+            << "the first active object of that name, in creation order";
+    }
 }
 
 // --- the lane objects ---

@@ -12,9 +12,9 @@
 // A by-tween in the middle of a leg may instead keep its write back (defer): it marks the ledger
 // and the object pending, and the write is made by writePending() when something reads or
 // writes the object's pose (SceneObject calls back through the world's PendingPoseWriter); the
-// tweens then bring each share that is behind up to its tween's time. A to-tween that writes
-// a whole channel (all three axes) on which no ledger is open may keep its write back too
-// (keepWrite): what it writes then depends on nothing that is there, only on the tween. The value is a function of
+// tweens then bring each share that is behind up to its tween's time. A to-tween of a channel
+// on which no ledger is open may keep its write back too (keepWrite): what it writes then is
+// worked out from the tween and the axes it does not drive, which nothing changes unseen. The value is a function of
 // the base, the settled shares and the shares alone, so the one late write is bit for bit the
 // last of the writes it stands for, as long as every other use of the ledger (a re-base, a
 // settle, a to-tween's overwrite, a forget) comes after it; each does, as each reads or writes
@@ -50,7 +50,7 @@ public:
     // brings the tween's share up to date when writePending asks. False (and nothing done)
     // when the tween has no share in a ledger yet, which contribute() opens.
     bool defer(SceneObject& object, Channel channel, std::uint64_t tween);
-    // Keeps a to-tween's write of the whole channel back, marking the object pending. False
+    // Keeps a to-tween's write of the channel back, marking the object pending. False
     // (and nothing done) when a ledger is open on the channel (its shares go on top of what
     // is there, so the write must be made first) or another tween's write is kept back on it.
     bool keepWrite(SceneObject& object, Channel channel, TweenRef tween);

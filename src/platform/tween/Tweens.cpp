@@ -243,20 +243,21 @@ void Tweens::advance(double scaledDelta) {
 
 bool Tweens::keepWriteBack(const State& t, SceneObject& object) {
     // A tween in the middle of a leg on an object of this world (whose objects call this
-    // world's tweens back) keeps its write back, if what it writes then is a function of the
-    // tween alone. A by-tween's share is worked out when the write is made, from the tween's
-    // time, leg, change and curve; a to-tween on all three axes of a local position, scale or
-    // rotation writes from its start, target, time, leg and curve, whatever is there. Each of
-    // those changes only after the write has been made (step, begin's read of the start,
+    // world's tweens back) keeps its write back, if what it writes then is what this frame's
+    // write would have left. A by-tween's share is worked out when the write is made, from the
+    // tween's time, leg, change and curve. A to-tween of a local position or scale writes its
+    // axes from its start, target, time, leg and curve, and keeps the others as they are, which
+    // nothing changes unseen (a write makes this one first); a rotate-to does so on all three
+    // axes only (on some, the others are read back through Euler angles, which round). Each of
+    // those fields changes only after the write has been made (step, begin's read of the start,
     // retire and the handle's options make it first). Not a shake: it draws on the world's
     // random source every frame, and the draws must stay in their frames. Not a world-space
-    // move, a tween on some axes only, or a tint: what they write depends on what is there.
+    // move (its value depends on the parent's pose) or a tint.
     if (!writesDeferred_ || t.target.world() != &world_) return false;
     if (isBy(t.kind))
         return t.kind != TweenKind::Shake && ledgers_->defer(object, detail::channelOf(t.kind), t.id);
-    if (t.axes != Axis::All || (t.kind != TweenKind::MoveLocalTo && t.kind != TweenKind::ScaleTo &&
-                                t.kind != TweenKind::RotateTo))
-        return false;
+    const bool local = t.kind == TweenKind::MoveLocalTo || t.kind == TweenKind::ScaleTo;
+    if (!local && !(t.kind == TweenKind::RotateTo && t.axes == Axis::All)) return false;
     return ledgers_->keepWrite(object, detail::channelOf(t.kind), {t.id, static_cast<std::uint32_t>(&t - tweens_.data())});
 }
 

@@ -16,7 +16,7 @@
 //
 // A by-tween in the middle of a leg keeps its write back until something reads or writes the
 // object's pose (see PendingPoseWriter.h and TweenLedgers.h), and so does a to-tween of a local
-// position, scale or rotation on all three axes: what is then written is bit for bit what the
+// position or scale, or of a rotation on all three axes: what is then written is bit for bit what the
 // frame-by-frame writes would have left, and the object goes stale at the frame the write would
 // have been made, so no reader can tell. Nothing is read, nothing is written: a wheel's spin or
 // a turtle's head turn that nothing draws costs its time a frame.

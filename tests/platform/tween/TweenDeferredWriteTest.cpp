@@ -53,8 +53,10 @@ public:
 // to-tweens on all three axes of each channel (each kept back), an eye below it; and to-tweens
 // that must write every frame: a paddle turned on one axis (the others are read back), a fin
 // turned by a to-tween and a by-tween at once (the by-tween's ledger takes the to-tween's value
-// as its base), a flag moved to a world position (what it writes depends on the moving car).
-enum class Subject { Axle, Head };
+// as its base), a flag moved to a world position (what it writes depends on the moving car). And
+// a sail scaled on one axis and moved on two by to-tweens (kept back: the axes they do not drive
+// stay as they are), a rope below it.
+enum class Subject { Axle, Head, Sail };
 
 struct Stage {
     explicit Stage(bool deferred, Subject of = Subject::Axle) {
@@ -92,10 +94,17 @@ struct Stage {
         tweens.rotateTo(*fin, {10, 0, -30}).duration(0.39).curve(Ease::Linear).loop(Loop::PingPong).delay(0.04);
         flag = &world.createObject("Flag", car);
         tweens.moveTo(*flag, {4, 1, 2}).duration(0.61).curve(Ease::Linear).loop(Loop::PingPong);
+        sail = &world.createObject("Sail", car);
+        sail->setLocalPosition({0.2f, 0.9f, -0.4f});
+        sail->setLocalScale({1.1f, 0.7f, 1.3f});
+        rope = &world.createObject("Rope", sail);
+        rope->setLocalPosition({0, -0.5f, 0.1f});
+        billow = tweens.scaleTo(*sail, 1.4f, Axis::X).duration(0.35).curve(Ease::OutQuad).loop(Loop::PingPong);
+        tweens.moveLocalTo(*sail, {0, 1.2f, -0.1f}, Axis::Y | Axis::Z).duration(0.29).loop(Loop::PingPong);
 
-        subject = of == Subject::Axle ? axle : head;
-        child = of == Subject::Axle ? tyre : eye;
-        handle = of == Subject::Axle ? spin : turn;
+        subject = of == Subject::Axle ? axle : of == Subject::Head ? head : sail;
+        child = of == Subject::Axle ? tyre : of == Subject::Head ? eye : rope;
+        handle = of == Subject::Axle ? spin : of == Subject::Head ? turn : billow;
     }
     void frame() { world.frame(kFrame); }
 
@@ -111,9 +120,12 @@ struct Stage {
     SceneObject* paddle = nullptr;
     SceneObject* fin = nullptr;
     SceneObject* flag = nullptr;
+    SceneObject* sail = nullptr;
+    SceneObject* rope = nullptr;
     TweenHandle turn;
-    // What the readers below read and change: the axle (by-tweens) or the head (to-tweens),
-    // its child and one of its tweens.
+    TweenHandle billow;
+    // What the readers below read and change: the axle (by-tweens), the head (to-tweens on all
+    // axes) or the sail (to-tweens on some), its child and one of its tweens.
     SceneObject* subject = nullptr;
     SceneObject* child = nullptr;
     TweenHandle handle;
@@ -149,6 +161,8 @@ void expectSame(const Stage& eager, const Stage& deferred, const std::string& wh
     EXPECT_EQ(everything(*deferred.paddle), everything(*eager.paddle)) << "paddle";
     EXPECT_EQ(everything(*deferred.fin), everything(*eager.fin)) << "fin";
     EXPECT_EQ(everything(*deferred.flag), everything(*eager.flag)) << "flag";
+    EXPECT_EQ(everything(*deferred.sail), everything(*eager.sail)) << "sail";
+    EXPECT_EQ(everything(*deferred.rope), everything(*eager.rope)) << "rope";
 }
 
 // What a reader does to the subject (or, for the child, through it) and what it sees. Writers
@@ -227,9 +241,10 @@ TEST(TweenDeferredWrite, EveryReaderSeesWhatTheFrameByFrameWritesWouldHaveLeft) 
     // Frames in the middle of every leg (a leg's end writes at once anyway), two running, and
     // long gaps: whole loops go by unread.
     const std::vector<int> readFrames = {31, 32, 34, 58, 101, 127};
-    for (Subject subject : {Subject::Axle, Subject::Head}) {
+    for (Subject subject : {Subject::Axle, Subject::Head, Subject::Sail}) {
         for (const Reader& reader : kReaders) {
-            SCOPED_TRACE(std::string(subject == Subject::Axle ? "axle: " : "head: ") + reader.name);
+            const char* of = subject == Subject::Axle ? "axle: " : subject == Subject::Head ? "head: " : "sail: ";
+            SCOPED_TRACE(of + std::string(reader.name));
             Stage eager(false, subject), deferred(true, subject);
             for (int frame = 1; frame <= 160; ++frame) {
                 eager.frame();
@@ -258,6 +273,7 @@ TEST(TweenDeferredWrite, AnUnreadObjectIsLeftPendingAndStaleAndItsChildrenStale)
     deferred.frame();
     EXPECT_TRUE(deferred.axle->posePending());
     EXPECT_TRUE(deferred.head->posePending());
+    EXPECT_TRUE(deferred.sail->posePending());
     EXPECT_FALSE(eager.axle->posePending());
     EXPECT_FALSE(eager.head->posePending());
     EXPECT_GT(deferred.tyre->poseVersion(), version);

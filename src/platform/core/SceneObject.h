@@ -247,7 +247,14 @@ private:
     void poseChanged() {
         if (!poseDirty_) markPoseStale();
     }
-    void markPoseStale();
+    // Inline too (the write-back marks every moving body after each step); the walk over the
+    // children is needed only when one of them has been worked out since the last.
+    void markPoseStale() {
+        poseDirty_ = true;
+        ++poseVersion_;
+        if (freshChild_) markChildrenStale();
+    }
+    void markChildrenStale();
     template <class C> void collectInChildren(std::vector<C*>& out) const {
         for (auto* c : getComponents<C>()) out.push_back(c);
         for (SceneObject* child : children()) child->collectInChildren(out);

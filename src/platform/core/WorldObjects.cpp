@@ -221,10 +221,7 @@ void SceneObject::computeWorldInverse() const {
     worldPose_.inverseKnown = true;
 }
 
-void SceneObject::markPoseStale() {
-    poseDirty_ = true;
-    ++poseVersion_;
-    if (!freshChild_) return;
+void SceneObject::markChildrenStale() {
     freshChild_ = false;
     for (ObjectId id : children_)
         if (SceneObject* c = world_->get(id)) c->poseChanged();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "floor_contacts.h"
+#include "timed_steps.h"
 
 namespace {
 
@@ -200,7 +201,10 @@ void BM_FloorPhysicsStep(benchmark::State& state) {
     for (auto _ : state) timedStep(floor);
     state.counters["objects"] = double(floor.world.getNumCollisionObjects());
 }
-BENCHMARK(BM_FloorPhysicsStep)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);
+// The same number of timed steps as the other side (timed_steps.h); Google Benchmark names
+// them BM_FloorPhysicsStep/1/iterations:N and BM_FloorPhysicsStep/8/iterations:N.
+BENCHMARK(BM_FloorPhysicsStep)->Arg(1)->Iterations(kTimedSteps1x)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorPhysicsStep)->Arg(8)->Iterations(kTimedSteps8x)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -12,6 +12,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 
+#include "timed_steps.h"
+
 namespace {
 
 using namespace mw;
@@ -113,7 +115,10 @@ void BM_PhysicsStep(benchmark::State& state) {
     for (auto _ : state) timedStep(world);
     state.counters["objects"] = double(world.objectCount());
 }
-BENCHMARK(BM_PhysicsStep)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);
+// The same number of timed steps as the other side (timed_steps.h); Google Benchmark names
+// them BM_PhysicsStep/1/iterations:N and BM_PhysicsStep/8/iterations:N.
+BENCHMARK(BM_PhysicsStep)->Arg(1)->Iterations(kTimedSteps1x)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)->Arg(8)->Iterations(kTimedSteps8x)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

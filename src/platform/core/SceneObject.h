@@ -92,6 +92,9 @@ public:
         poseChanged();
     }
     bool posePending() const { return posePending_; }
+    // For the part that keeps writes back, when it drops its kept-back writes without making
+    // them, as it writes the pose over at once: the object is no longer pending (it stays stale).
+    void dropPoseWritePending() { posePending_ = false; }
     // The local pose as it stands, without making a kept-back write first: for the part that
     // keeps writes back, asking about a value it knows is not among them (each of its writes
     // is of one of the three), so that looking at one does not make the others.

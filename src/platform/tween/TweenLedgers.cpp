@@ -234,6 +234,17 @@ bool TweenLedgers::dropOwnPending(SceneObject& object, Channel channel, std::uin
     return true;
 }
 
+bool TweenLedgers::anyKeptBack(const SceneObject& object) const {
+    const ObjectId id = object.id();
+    if (id.index >= slots_.size() || slots_[id.index].generation != id.generation) return false;
+    const Slot& slot = slots_[id.index];
+    for (std::size_t c = 0; c < 3; ++c) {
+        if (slot.kept[c].id != 0) return true;
+        if (slot.ledger[c] != kNone && ledgers_[static_cast<std::size_t>(slot.ledger[c])].pending) return true;
+    }
+    return false;
+}
+
 void TweenLedgers::overwritten(SceneObject& object, Channel channel) {
     Ledger* found = find(object.id(), channel);
     if (!found) return;

@@ -59,6 +59,8 @@ public:
     // its to-tween write), so that making it first would change nothing the next write leaves.
     // False (and nothing done) when the write holds other tweens' shares.
     bool dropOwnPending(SceneObject& object, Channel channel, std::uint64_t tween);
+    // Whether any write is still kept back on the object (a pending ledger or a to-tween's).
+    bool anyKeptBack(const SceneObject& object) const;
     // Makes the writes kept back on the object: on each pending ledger, after `refresh(tween,
     // share)` has been called on each of its shares (to set those that are behind); on each
     // channel with a to-tween's write kept back, `writeKept(tween)`, which writes it.

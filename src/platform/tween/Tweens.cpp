@@ -265,7 +265,11 @@ void Tweens::step(State& t, SceneObject& object, double dt) {
     // A kept-back write of this tween alone is not made: its leg ends here, so it writes the
     // channel over next, unseen in between (a wheel at the end of each turn). Other tweens'
     // kept-back writes on the object are made first, as they came first.
-    if (t.shareDue && ledgers_->dropOwnPending(object, detail::channelOf(t.kind), t.id)) t.shareDue = false;
+    if (t.shareDue && ledgers_->dropOwnPending(object, detail::channelOf(t.kind), t.id)) {
+        t.shareDue = false;
+        // Nothing else kept back on the object: nothing to call back for.
+        if (!ledgers_->anyKeptBack(object)) object.dropPoseWritePending();
+    }
     object.writePendingPose();
     if (!t.started) {
         t.waited += dt;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -56,7 +57,10 @@ TEST(EulerAngles, TurnsAboutSeveralAxesAreAppliedZThenXThenY) {
 }
 
 // Poses are worked out with transformPoint where they once were with glm's product; a scene's
-// poses stay as they were only if the two agree in every bit, signs of zero and NaNs included.
+// poses stay as they were only if the two agree in every bit, signs of zero included. A NaN
+// stays a NaN, but which of two NaNs comes out (its sign) is the order of the operands in each
+// machine instruction, which the compiler may swap at will, in glm's own code too (an
+// unoptimised build gives another than an optimised one): for NaNs only NaN-ness is compared.
 TEST(TransformPoint, IsGlmsProductBitForBit) {
     constexpr float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -69,7 +73,13 @@ TEST(TransformPoint, IsGlmsProductBitForBit) {
     };
     auto check = [](const glm::mat4& m, const Vec3& p, const char* what) {
         const Vec3 got = transformPoint(m, p), want = Vec3(m * glm::vec4(p, 1));
-        for (int i = 0; i < 3; ++i) ASSERT_EQ(bits(got[i]), bits(want[i])) << what << ", part " << i;
+        for (int i = 0; i < 3; ++i) {
+            if (std::isnan(want[i])) {
+                ASSERT_TRUE(std::isnan(got[i])) << what << ", part " << i;
+                continue;
+            }
+            ASSERT_EQ(bits(got[i]), bits(want[i])) << what << ", part " << i;
+        }
     };
     for (int round = 0; round < 2000; ++round) {
         glm::mat4 m;

@@ -73,13 +73,17 @@ TEST(CameraView, MainIsTheCameraOnTheObjectTaggedMainCamera) {
     EXPECT_EQ(Camera::main(world), nullptr);
 }
 
-// Asks for the main camera while its object is being destroyed.
-struct AsksForTheCamera : mw::Behaviour {
+// Asks for the main camera while its object is being destroyed, and writes down the answer
+// where it outlives the behaviour.
+struct Asked {
     bool asked = false;
     Camera* seen = nullptr;
+};
+struct AsksForTheCamera : mw::Behaviour {
+    Asked* into = nullptr;
     void onDestroy() override {
-        asked = true;
-        seen = Camera::main(world());
+        into->asked = true;
+        into->seen = Camera::main(world());
     }
 };
 
@@ -153,25 +157,28 @@ TEST(CameraView, MainFollowsEveryChangeThatMovesTheAnswer) {
          }},
         {"the object destroyed, asked while its camera goes",
          [](Stage& s) {
-             auto& asker = s.main.addComponent<AsksForTheCamera>();
+             Asked asked;
+             s.main.addComponent<AsksForTheCamera>().into = &asked;
              s.main.destroy();
              EXPECT_EQ(Camera::main(s.world), &s.camera) << "there until the frame ends";
              s.world.frame(0.01);
-             EXPECT_TRUE(asker.asked);
-             EXPECT_EQ(asker.seen, nullptr) << "the camera was going already";
+             EXPECT_TRUE(asked.asked);
+             EXPECT_EQ(asked.seen, nullptr) << "the camera was going already";
              return nullptr;
          }},
         {"the object destroyed, asked before its camera goes",
          [](Stage& s) {
              mw::SceneObject& other = s.world.createObject("Other Camera");
-             auto& asker = other.addComponent<AsksForTheCamera>();
+             Asked asked;
+             other.addComponent<AsksForTheCamera>().into = &asked;
              Camera& c = other.addComponent<Camera>();
              other.setTag("MainCamera");
              s.main.setTag(mw::SceneObject::kUntagged);
              EXPECT_EQ(Camera::main(s.world), &c);
              other.destroy();
              s.world.frame(0.01);
-             EXPECT_EQ(asker.seen, &c) << "its camera was still there";
+             EXPECT_TRUE(asked.asked);
+             EXPECT_EQ(asked.seen, &c) << "its camera was still there";
              return nullptr;
          }},
         {"the camera removed and a new one added",

@@ -191,7 +191,7 @@ void World::markRemove(Component& component) {
     ++structureVersion_;
     ++activationVersion_;
     findsChanged();
-    pendingRemove_.push_back(ComponentHandle(&component));
+    pendingRemove_.push_back({ObjectRef(component.object()), &component});
 }
 
 void World::destroyPending() {
@@ -199,9 +199,10 @@ void World::destroyPending() {
     while (!pendingDestroy_.empty() || !pendingRemove_.empty()) {
         std::vector<Component*> dead;
         std::vector<ObjectId> freed;
-        for (const ComponentHandle& h : std::exchange(pendingRemove_, {})) {
-            Component* c = h.get();
-            if (!c || c->object().destroying_) continue; // goes with its object
+        for (const PendingRemoval& r : std::exchange(pendingRemove_, {})) {
+            SceneObject* object = r.object.get();
+            if (!object || object->destroying_) continue; // gone, or goes, with its object
+            Component* c = r.component;
             if (c->enableNotified_) {
                 c->enableNotified_ = false;
                 c->onDisable();

@@ -199,7 +199,14 @@ private:
     std::uint64_t startScanVersion_ = ~std::uint64_t{0};
     std::vector<Behaviour*> startWaiting_; // the start phase's list in the making, kept for its capacity
     std::vector<ObjectId> pendingDestroy_;
-    std::vector<ComponentHandle> pendingRemove_;
+    // A component marked for removal, with its object's handle: a handle to the component
+    // itself would read empty once it is marked. While the object lives the component does
+    // too, as only destroyPending frees a component without its object.
+    struct PendingRemoval {
+        ObjectRef object;
+        Component* component;
+    };
+    std::vector<PendingRemoval> pendingRemove_;
     int buildDepth_ = 0;
     std::vector<ObjectId> building_;
 

@@ -103,6 +103,47 @@ TEST(Objects, RemovalDestroysChildrenFirstAndTheirCallsDie) {
     EXPECT_EQ(j.size(), 6u) << "the child's pending call never runs";
 }
 
+// A component removed on its own goes at the end of the frame as it would with its object:
+// disabled, destroyed and freed once, while the object stays with its other components.
+TEST(Objects, AComponentRemovedOnItsOwnGoesAtTheFrameEndOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject&, mwtest::Recorder&)> remove;
+        Journal hooks;
+        bool objectStays;
+    };
+    const Case cases[] = {
+        {"removed", [](SceneObject& o, mwtest::Recorder& r) { o.removeComponent(r); },
+         {"r.onDisable", "r.onDestroy"}, true},
+        {"removed twice", [](SceneObject& o, mwtest::Recorder& r) { o.removeComponent(r); o.removeComponent(r); },
+         {"r.onDisable", "r.onDestroy"}, true},
+        {"removed, then its object destroyed",
+         [](SceneObject& o, mwtest::Recorder& r) { o.removeComponent(r); o.destroy(); },
+         {"r.onDisable", "r.onDestroy"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Journal j;
+        World world;
+        mwtest::Recorder& r = mwtest::addRecorder(world, j, "r");
+        SceneObject& object = r.object();
+        const ObjectRef ref(object);
+        object.addComponent<mwtest::Recorder>().label = "other";
+        world.frame(0.01);
+        j.clear();
+        c.remove(object, r);
+        EXPECT_TRUE(j.empty()) << "nothing goes before the frame ends";
+        world.frame(0.01);
+        EXPECT_EQ(j, c.hooks);
+        ASSERT_EQ(ref.get() != nullptr, c.objectStays);
+        if (!c.objectStays) continue;
+        EXPECT_EQ(object.components().size(), 1u) << "the removed one is freed";
+        EXPECT_EQ(object.getComponent<mwtest::Recorder>()->label, "other");
+        world.frame(0.01);
+        EXPECT_EQ(j.size(), 2u) << "its hooks run once";
+    }
+}
+
 TEST(Objects, FindByTagAndNameSeesActiveObjectsInCreationOrder) {
     World world;
     SceneObject& first = world.createObject("car");

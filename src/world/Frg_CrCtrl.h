@@ -16,9 +16,11 @@ public:
     // Lane speed along world z: positive drives toward "RH_ScrnColl", negative toward
     // "LH_ScrnColl", 0 stands still.
     float sped = 0;
-    mw::ComponentRef<mw::RigidBody> rigBdy;
     // "LH_ScrnColl" and "RH_ScrnColl", read every frame, so kept (see ScreenEdges.h); set by start.
+    // Declared next to sped, the other field read every frame, so that both sit on the lines
+    // the tick walk has just read rather than on a line of their own further in.
     edges::Kept scrnEdges;
+    mw::ComponentRef<mw::RigidBody> rigBdy;
     mw::ObjectRef wheel_FR;
     mw::ObjectRef wheel_RR;
 

@@ -27,6 +27,19 @@ namespace game {
 
 class RvrObj final : public StandingArea {
 public:
+    // The fields both ticks read every frame come first, up to the screen edges, so that they
+    // sit on the object's first lines next to those the tick walk has just read rather than on
+    // lines of their own far into it.
+    //
+    // Up while a bite sequence's jaw moves, from its start until the jaw has shut; only then
+    // does the crocodile's trigger bite.
+    bool croc_MthIsOpn = false;
+    bool isCroc = false;
+    bool cnMve = false;
+    bool lft = false;
+    bool rgt = false;
+    bool isTurtle = false;
+    bool isDethObj = false;
     float sped = 0; // units per second, positive; lft or rgt gives the direction
     float crocMthTmr = 0;
     float nxtCrocMthOpen = 10; // whole seconds
@@ -41,15 +54,6 @@ public:
     mw::ObjectRef thsCrocFrg;
     mw::ObjectRef croc_Moth;      // the jaw, turned about its own x
     mw::ObjectRef croc_DethPosit; // the point in the mouth
-    bool isCroc = false;
-    bool isTurtle = false;
-    bool cnMve = false;
-    bool lft = false;
-    bool rgt = false;
-    bool isDethObj = false;
-    // Up while a bite sequence's jaw moves, from its start until the jaw has shut; only then
-    // does the crocodile's trigger bite.
-    bool croc_MthIsOpn = false;
     std::vector<mw::ComponentRef<mw::MeshRenderer>> meshes;
     mw::ComponentRef<mw::MeshRenderer> par_Mesh;
     // LH_Edge and RH_Edge, the ends of the standing area, come from StandingArea.

@@ -44,10 +44,12 @@ public:
 private:
     Found lookUp() const;
 
-    mw::ObjectRef low_, high_;
+    // What get() reads every frame first, so that in a behaviour that declares this first it
+    // shares the lines the tick walk has just read; the edges' handles, read only on a look-up, last.
+    mutable std::uint64_t seenAt_ = ~std::uint64_t{0};
     const mw::World* world_ = nullptr;
     mutable Found found_;
-    mutable std::uint64_t seenAt_ = ~std::uint64_t{0};
+    mw::ObjectRef low_, high_;
 };
 
 // The object names the content check looks for.

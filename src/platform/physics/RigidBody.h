@@ -43,6 +43,17 @@ public:
     // hits would otherwise stop dead). Such a body is never swept.
     bool contactResponse = true;
 
+private:
+    // What every physics step reads of a body (the fields above, the slot, the forces and the
+    // moves asked for) lies together, right after the fields, so that it takes as few cache
+    // lines as it can: the sync and the forces walk every body each step.
+    friend class detail::BulletWorld;
+    detail::BodySlot* slot_ = nullptr; // set while the body is in the physics world
+    Vec3 force_{0, 0, 0};
+    std::optional<Vec3> targetPosition_;
+    std::optional<Quat> targetRotation_;
+
+public:
     static void bind(Fields<RigidBody>& f);
 
     // World-space velocity; a kinematic body reports how fast its moves carry it.
@@ -69,13 +80,9 @@ public:
 
 private:
     friend class detail::BulletWorld;
-    detail::BodySlot* slot_ = nullptr; // set while the body is in the physics world
     // Kept while the body is out of the world, given to it when it enters.
     Vec3 velocity_{0, 0, 0};
     Vec3 angularVelocity_{0, 0, 0};
-    Vec3 force_{0, 0, 0};
-    std::optional<Vec3> targetPosition_;
-    std::optional<Quat> targetRotation_;
 };
 
 } // namespace mw

@@ -191,12 +191,19 @@ btScalar sweepRadius(const btCollisionShape& shape, bool hasShape, bool wanted) 
 
 // A static collider whose object has not moved and whose box and kind are as they were: the
 // sync has nothing to do for it, and most colliders of a stage are such.
+// (Read from the entry's copy of what the static slot was placed from: see ColliderEntry::seen.)
 [[gnu::always_inline]] inline bool unchangedStatic(const ColliderEntry& e) {
-    const ColliderSlot* s = e.slot.get();
-    if (!s || s->follows) return false;
+    const ColliderEntry::StaticSeen& k = e.seen;
+    if (!k.set) return false;
     const SceneObject& object = *e.object;
-    return s->seenPoseVersion == object.poseVersion() && s->proxy.trigger == e.collider->isTrigger &&
-           s->proxy.layer == object.layer() && boxIs(e, s->seenBox, s->seenBoxOrdered);
+    return k.poseVersion == object.poseVersion() && k.trigger == e.collider->isTrigger && k.layer == object.layer() &&
+           boxIs(e, k.box, k.boxOrdered);
+}
+
+// Takes the copy of what a static slot was just placed from.
+void keepSeen(ColliderEntry& e) {
+    const ColliderSlot& s = *e.slot;
+    e.seen = {s.seenPoseVersion, s.seenBox, s.proxy.layer, !s.follows, s.proxy.trigger, s.seenBoxOrdered};
 }
 
 // Whether the body's next part is as its compound was built with it, told without working
@@ -545,6 +552,7 @@ void BulletWorld::syncCollider(ColliderEntry& entry, BodySlot* owner) {
             s.seenPoseVersion = object.poseVersion();
             s.seenBox = box;
             s.seenBoxOrdered = box == box;
+            keepSeen(entry);
             return;
         }
         // Anything else that changed alters what it may touch: it enters Bullet afresh.
@@ -554,6 +562,7 @@ void BulletWorld::syncCollider(ColliderEntry& entry, BodySlot* owner) {
     entry.slot->seenPoseVersion = object.poseVersion();
     entry.slot->seenBox = box;
     entry.slot->seenBoxOrdered = box == box;
+    keepSeen(entry);
 }
 
 void BulletWorld::resizeInPlace(ColliderSlot& s, const Vec3& half) {
@@ -573,6 +582,7 @@ void BulletWorld::makeColliderSlot(ColliderEntry& entry, RigidBody* follows, con
     Collider& c = *entry.collider;
     const bool trigger = c.isTrigger;
     entry.slot = std::make_unique<ColliderSlot>();
+    entry.seen.set = false; // until a static one is placed (syncCollider)
     ColliderSlot& s = *entry.slot;
     s.collider = &c;
     s.follows = follows;

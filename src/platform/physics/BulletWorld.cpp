@@ -200,6 +200,7 @@ void BulletWorld::dropColliderSlot(ColliderEntry& e) {
     if (!e.slot) return;
     dynamics_->removeCollisionObject(e.slot->object.get());
     e.slot.reset();
+    e.seen.set = false;
 }
 
 void BulletWorld::dropFollowersOf(const RigidBody& body) {

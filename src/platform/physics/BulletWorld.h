@@ -205,6 +205,19 @@ struct ColliderEntry {
     BodySlot* owner = nullptr;
     std::unique_ptr<ColliderSlot> slot;
     std::unique_ptr<BoxInFrame> inFrame; // while it moves with a body
+    // While its slot is a static one (set): what that slot was made or last placed from, the
+    // values every step compares to find it unchanged, held here so that the check reads the
+    // entry, not the slot's own cache line as well. A copy of the slot's seenPoseVersion,
+    // seenBox, seenBoxOrdered and proxy's trigger and layer, taken wherever those are set;
+    // cleared when the slot goes or a new one is made.
+    struct StaticSeen {
+        std::uint64_t poseVersion = 0;
+        Collider::LocalBox box;
+        int layer = 0;
+        bool set = false;
+        bool trigger = false;
+        bool boxOrdered = false;
+    } seen;
 };
 
 struct JointSlot {

@@ -154,6 +154,36 @@ TEST(GravityAndRest, MovedStaticColliderIsReReadBeforeTheStep) {
     }
 }
 
+TEST(GravityAndRest, AStaticColliderMadeATriggerOrPutOnALayerItsCrateMissesLetsTheCrateThrough) {
+    // A static collider is skipped while its kind and layer are as it was placed with; either
+    // changed, the crate resting on it must fall through it.
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject& ground)> change;
+        bool falls;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](SceneObject&) {}, false},
+        {"made a trigger", [](SceneObject& g) { g.getComponent<BoxCollider>()->isTrigger = true; }, true},
+        {"put on a layer the crate's does not collide with", [](SceneObject& g) { g.setLayer(2); }, true},
+        {"put on another layer the crate's collides with", [](SceneObject& g) { g.setLayer(3); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        world.settings().setLayersCollide(0, 2, false);
+        SceneObject& ground = box(world, "Ground", {0, 0, 0}, Motion::Static, {10, 1, 10});
+        SceneObject& crate = box(world, "Crate", {0, 1, 0});
+        steps(world, 20);
+        c.change(ground);
+        steps(world, 60);
+        if (c.falls)
+            EXPECT_LT(crate.position().y, -2.0f);
+        else
+            EXPECT_NEAR(crate.position().y, 1.0f, 0.03f);
+    }
+}
+
 TEST(GravityAndRest, ARestingBodyTakesUpEveryChangeMadeToItBetweenSteps) {
     // A body written back by the last step and not touched since is passed over by the next
     // sync; each of these touches it, and the body must be found where the change leaves it.

@@ -193,18 +193,14 @@ struct alignas(64) BoxInFrame {
 };
 
 // A collider taken up by the physics world, and its own collision object if it has one.
-struct ColliderEntry {
-    std::uint64_t serial = 0;
+// Every step checks each static collider unchanged: what that check reads of the entry comes
+// first, in the entry's first cache line (entries start on a line of their own).
+struct alignas(64) ColliderEntry {
     Collider* collider = nullptr;
     // Its object (a component keeps its object for life) and, when it is a box collider, the
     // collider as one: its box is read in place every step.
     const SceneObject* object = nullptr;
     const BoxCollider* box = nullptr;
-    // Whether it is live and the body it stands under, as the last sync that looked found them.
-    bool live = false;
-    BodySlot* owner = nullptr;
-    std::unique_ptr<ColliderSlot> slot;
-    std::unique_ptr<BoxInFrame> inFrame; // while it moves with a body
     // While its slot is a static one (set): what that slot was made or last placed from, the
     // values every step compares to find it unchanged, held here so that the check reads the
     // entry, not the slot's own cache line as well. A copy of the slot's seenPoseVersion,
@@ -218,6 +214,12 @@ struct ColliderEntry {
         bool trigger = false;
         bool boxOrdered = false;
     } seen;
+    std::uint64_t serial = 0;
+    // Whether it is live and the body it stands under, as the last sync that looked found them.
+    bool live = false;
+    BodySlot* owner = nullptr;
+    std::unique_ptr<ColliderSlot> slot;
+    std::unique_ptr<BoxInFrame> inFrame; // while it moves with a body
 };
 
 struct JointSlot {

@@ -37,7 +37,7 @@ public:
     std::uint64_t serial() const { return serial_; }
     const TypeInfo& type() const { return *type_; }
 
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return life_.enabled; }
     void setEnabled(bool on);
     // Enabled, on an object that is active with all its parents.
     bool isActiveAndEnabled() const;
@@ -51,13 +51,21 @@ public:
 private:
     friend class World;
     friend class SceneObject;
+    friend class Behaviour; // started() reads its flag
     SceneObject* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
     std::uint64_t serial_ = 0;
-    bool enabled_ = true;
-    bool awoken_ = false;
+    // The flags each tick tests, side by side in one word, so that the tick walk reads and
+    // compares them at once (World::ticks). `started` is only ever set on a behaviour.
+    struct LifeFlags {
+        bool enabled = true;
+        bool removing = false;
+        bool started = false;
+        bool awoken = false;
+    };
+    static_assert(sizeof(LifeFlags) == sizeof(std::uint32_t));
+    LifeFlags life_;
     bool enableNotified_ = false; // onEnable ran and onDisable has not yet
-    bool removing_ = false;
 };
 
 // The game's scripts. World ticks them in creation order.
@@ -70,7 +78,7 @@ public:
     virtual void onTriggerEnter(Collider&) {}
     virtual void onCollisionEnter(const Collision&) {}
 
-    bool started() const { return started_; }
+    bool started() const { return life_.started; }
 
     // Runs the operation registered under `name` (see Fields::op) after `delay` game seconds.
     // An unknown name is logged and nothing is scheduled.
@@ -78,9 +86,6 @@ public:
     // Runs a timed sequence at once up to its first wait; it belongs to this behaviour.
     void startSequence(Sequence sequence);
 
-private:
-    friend class World;
-    bool started_ = false;
 };
 
 } // namespace mw

@@ -174,14 +174,14 @@ public:
     Component& addComponent(const TypeInfo& type); // by registered type, as the loader does
     template <class C> C* getComponent() const {
         for (const auto& c : components_)
-            if (!c->removing_)
+            if (!c->life_.removing)
                 if (auto* typed = dynamic_cast<C*>(c.get())) return typed;
         return nullptr;
     }
     template <class C> std::vector<C*> getComponents() const {
         std::vector<C*> out;
         for (const auto& c : components_)
-            if (!c->removing_)
+            if (!c->life_.removing)
                 if (auto* typed = dynamic_cast<C*>(c.get())) out.push_back(typed);
         return out;
     }
@@ -200,9 +200,9 @@ public:
     Component* componentBySerial(std::uint64_t serial, std::uint32_t& at) const {
         const std::size_t count = components_.size();
         if (at < count)
-            if (Component* c = components_[at].get(); c->serial_ == serial) return c->removing_ ? nullptr : c;
+            if (Component* c = components_[at].get(); c->serial_ == serial) return c->life_.removing ? nullptr : c;
         for (std::size_t i = 0; i < count; ++i)
-            if (Component* c = components_[i].get(); c->serial_ == serial && !c->removing_) {
+            if (Component* c = components_[i].get(); c->serial_ == serial && !c->life_.removing) {
                 at = static_cast<std::uint32_t>(i);
                 return c;
             }

@@ -72,12 +72,12 @@ void World::startPhase() {
     startWaiting_.clear();
     for (std::size_t i = 0; i < unstarted_.size(); ++i) {
         Behaviour* b = unstarted_[i];
-        if (b->removing_) continue;
+        if (b->life_.removing) continue;
         if (!b->isActiveAndEnabled()) {
             startWaiting_.push_back(b);
             continue;
         }
-        b->started_ = true;
+        b->life_.started = true;
         b->start();
     }
     unstarted_.swap(startWaiting_);
@@ -116,11 +116,11 @@ void World::attach(SceneObject& object, Component& component) {
 }
 
 void World::wake(Component& c) {
-    if (!c.awoken_) {
-        c.awoken_ = true;
+    if (!c.life_.awoken) {
+        c.life_.awoken = true;
         c.awake();
     }
-    if (c.enabled_ && !c.enableNotified_ && !c.removing_ && c.object_->activeInHierarchy_) {
+    if (c.life_.enabled && !c.enableNotified_ && !c.life_.removing && c.object_->activeInHierarchy_) {
         c.enableNotified_ = true;
         c.onEnable();
     }
@@ -170,7 +170,7 @@ void World::refreshActivation(SceneObject& object) {
 void World::componentEnabledChanged(Component& c) {
     ++activationVersion_;
     if (!c.object_->live_ || !c.object_->activeInHierarchy_) return;
-    if (c.enabled_) {
+    if (c.life_.enabled) {
         wake(c);
     } else if (c.enableNotified_) {
         c.enableNotified_ = false;
@@ -186,8 +186,8 @@ void World::markDestroy(SceneObject& object) {
 }
 
 void World::markRemove(Component& component) {
-    if (component.removing_) return;
-    component.removing_ = true;
+    if (component.life_.removing) return;
+    component.life_.removing = true;
     ++structureVersion_;
     ++activationVersion_;
     findsChanged();
@@ -207,7 +207,7 @@ void World::destroyPending() {
                 c->enableNotified_ = false;
                 c->onDisable();
             }
-            if (c->awoken_) c->onDestroy();
+            if (c->life_.awoken) c->onDestroy();
             dead.push_back(c);
         }
         for (ObjectId id : std::exchange(pendingDestroy_, {}))
@@ -225,12 +225,12 @@ void World::destroyTree(SceneObject& object, std::vector<Component*>& dead, std:
     findsChanged();
     for (SceneObject* child : object.children()) destroyTree(*child, dead, freed);
     for (auto& c : object.components_) {
-        c->removing_ = true;
+        c->life_.removing = true;
         if (c->enableNotified_) {
             c->enableNotified_ = false;
             c->onDisable();
         }
-        if (c->awoken_) c->onDestroy();
+        if (c->life_.awoken) c->onDestroy();
         dead.push_back(c.get());
     }
     for (std::size_t i = 0; i < subsystemOrder_.size(); ++i) subsystemOrder_[i]->objectDestroyed(object);

@@ -6,6 +6,8 @@
 //   physics steps (behaviours' physics ticks, then subsystems' fixed step) -> starts ->
 //   frame ticks -> due scheduled calls and sequences -> tweens -> late ticks ->
 //   removals -> a pending scene change.
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -165,8 +167,12 @@ private:
     // The hook as a template argument: each tick calls it as a plain virtual call.
     template <void (Behaviour::*Hook)()> void tickPhase(const std::vector<Behaviour*>& list);
     // Started, staying, and isActiveAndEnabled; inline, as it runs for every behaviour in each tick.
+    // The three flags of the behaviour are one word: one load and one compare test them all.
     static bool ticks(const Behaviour& b) {
-        return b.started_ && !b.removing_ && b.enabled_ && b.object_ && b.object_->activeInHierarchy_;
+        constexpr auto word = [](Component::LifeFlags f) { return std::bit_cast<std::uint32_t>(f); };
+        constexpr std::uint32_t kTested = word({.enabled = true, .removing = true, .started = true, .awoken = false});
+        constexpr std::uint32_t kTicking = word({.enabled = true, .removing = false, .started = true, .awoken = false});
+        return (word(b.life_) & kTested) == kTicking && b.object_ && b.object_->activeInHierarchy_;
     }
 
     // scenes

@@ -287,12 +287,12 @@ World& Component::world() const { return object_->world(); }
 ObjectRef Component::ref() const { return ObjectRef(*object_); }
 
 void Component::setEnabled(bool on) {
-    if (enabled_ == on) return;
-    enabled_ = on;
+    if (life_.enabled == on) return;
+    life_.enabled = on;
     if (object_) object_->world().componentEnabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const { return life_.enabled && object_ && object_->activeInHierarchy(); }
 
 void Behaviour::schedule(std::string_view name, double delay) {
     const auto it = type().operations.find(name);

@@ -245,6 +245,32 @@ TEST(FrameOrder, DisabledBehaviourIsNotTickedButItsObjectLives) {
     EXPECT_EQ(j, (Journal{"a.onEnable", "a.update", "a.lateUpdate"}));
 }
 
+// Removes its target from the target's object in its own update.
+class RemovesInUpdate final : public Behaviour {
+public:
+    Component* target = nullptr;
+    void update() override {
+        if (Component* gone = std::exchange(target, nullptr)) gone->object().removeComponent(*gone);
+    }
+};
+
+TEST(FrameOrder, ABehaviourRemovedDuringTheTicksIsNotTickedAgain) {
+    Journal j;
+    World world;
+    auto& remover = world.createObject("x").addComponent<RemovesInUpdate>();
+    auto& b = mwtest::addRecorder(world, j, "b", nullptr, true);
+    mwtest::addRecorder(world, j, "c", nullptr, true);
+    world.frame(0.01);
+    j.clear();
+    // Removed before its turn in the frame ticks: neither they nor the late ticks reach it,
+    // while the one after it goes on; it goes at the frame's end.
+    remover.target = &b;
+    world.frame(0.01);
+    world.frame(0.01);
+    std::erase_if(j, [](const std::string& line) { return line.ends_with("fixedUpdate"); });
+    EXPECT_EQ(j, (Journal{"c.update", "c.lateUpdate", "b.onDisable", "b.onDestroy", "c.update", "c.lateUpdate"}));
+}
+
 } // namespace
 
 namespace {
